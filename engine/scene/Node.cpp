@@ -1,0 +1,253 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool enabled) {
+  if (m_enabled == enabled) return;
+  m_enabled = enabled;
+  Refresh();
+}
+
+void Component::Refresh() {
+  const bool live = m_enabled && m_node && m_node->IsLive() && m_node->activeInHierarchy();
+  if (m_node && m_node->IsLive() && m_node->activeInHierarchy() && !m_awoken) {
+    m_awoken = true;
+    Awake();  // Awake runs once the node is active, even for a disabled component
+  }
+  if (live == m_live) return;
+  m_live = live;
+  if (live)
+    OnEnable();
+  else
+    OnDisable();
+}
+
+Node::Node(std::string name) : m_name(std::move(name)) {}
+
+Node::~Node() {
+  // Children go first, then this node's components (OnDisable for live ones, then OnDestroy).
+  m_children.clear();
+  for (auto& c : m_components) {
+    if (c->m_live) {
+      c->m_live = false;
+      c->OnDisable();
+    }
+    if (c->m_awoken) c->OnDestroy();
+  }
+  m_components.clear();
+}
+
+Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
+  Node* raw = child.get();
+  raw->m_parent = this;
+  if (index < 0 || index > int(m_children.size()))
+    m_children.push_back(std::move(child));
+  else
+    m_children.insert(m_children.begin() + index, std::move(child));
+  raw->RefreshLive();
+  return raw;
+}
+
+Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+
+std::unique_ptr<Node> Node::Detach() {
+  if (!m_parent) return nullptr;
+  auto& siblings = m_parent->m_children;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+  std::unique_ptr<Node> self = std::move(*it);
+  siblings.erase(it);
+  m_parent = nullptr;
+  RefreshLive();
+  return self;
+}
+
+void Node::SetParent(Node* parent, bool keep_world) {
+  if (!parent || parent == m_parent || parent == this || parent->IsDescendantOf(this)) return;
+  const Vec2 world = WorldPosition();
+  const Vec2 world_scale = WorldScale();
+  std::unique_ptr<Node> self;
+  if (m_parent) {
+    auto& siblings = m_parent->m_children;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    self = std::move(*it);
+    siblings.erase(it);
+  } else {
+    return;  // a root without a parent is owned by its scene or its creator
+  }
+  m_parent = parent;
+  parent->m_children.push_back(std::move(self));
+  if (keep_world) {
+    const Vec2 ps = parent->WorldScale();
+    m_scale = {ps.x != 0 ? world_scale.x / ps.x : 0, ps.y != 0 ? world_scale.y / ps.y : 0};
+    SetWorldPosition(world);
+  }
+  RefreshLive();
+}
+
+Node* Node::Child(int index) const {
+  if (index < 0 || index >= int(m_children.size())) return nullptr;
+  return m_children[size_t(index)].get();
+}
+
+int Node::GetSiblingIndex() const {
+  if (!m_parent) return 0;
+  const auto& s = m_parent->m_children;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (s[i].get() == this) return int(i);
+  return 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+  if (!m_parent) return;
+  auto& s = m_parent->m_children;
+  const int from = GetSiblingIndex();
+  index = std::clamp(index, 0, int(s.size()) - 1);
+  if (from == index) return;
+  std::unique_ptr<Node> self = std::move(s[size_t(from)]);
+  s.erase(s.begin() + from);
+  s.insert(s.begin() + index, std::move(self));
+}
+
+void Node::SetAsLastSibling() {
+  if (m_parent) SetSiblingIndex(int(m_parent->m_children.size()) - 1);
+}
+
+Node* Node::Find(std::string_view path) const {
+  const Node* current = this;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty()) continue;
+    const Node* next = nullptr;
+    for (const auto& child : current->m_children) {
+      if (child->m_name == part) {
+        next = child.get();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+  }
+  return const_cast<Node*>(current);
+}
+
+std::string Node::Path() const {
+  if (!m_parent || m_scene) return m_scene ? std::string() : m_name;
+  std::string up = m_parent->Path();
+  return up.empty() ? m_name : up + "/" + m_name;
+}
+
+Node* Node::Root() {
+  Node* n = this;
+  while (n->m_parent) n = n->m_parent;
+  return n;
+}
+
+bool Node::IsDescendantOf(const Node* other) const {
+  for (const Node* n = m_parent; n; n = n->m_parent)
+    if (n == other) return true;
+  return false;
+}
+
+Vec2 Node::WorldScale() const {
+  Vec2 s = m_scale;
+  for (const Node* n = m_parent; n; n = n->m_parent) s = {s.x * n->m_scale.x, s.y * n->m_scale.y};
+  return s;
+}
+
+Vec2 Node::LocalToWorld(Vec2 p) const {
+  for (const Node* n = this; n; n = n->m_parent) p = {p.x * n->m_scale.x + n->m_position.x, p.y * n->m_scale.y + n->m_position.y};
+  return p;
+}
+
+Vec2 Node::WorldToLocal(Vec2 world) const {
+  // Undo the chain from the root down.
+  const Node* chain[64];
+  int count = 0;
+  for (const Node* n = this; n && count < 64; n = n->m_parent) chain[count++] = n;
+  for (int i = count - 1; i >= 0; --i) {
+    const Node* n = chain[i];
+    world = {n->m_scale.x != 0 ? (world.x - n->m_position.x) / n->m_scale.x : 0,
+             n->m_scale.y != 0 ? (world.y - n->m_position.y) / n->m_scale.y : 0};
+  }
+  return world;
+}
+
+Vec2 Node::WorldPosition() const { return m_parent ? m_parent->LocalToWorld(m_position) : m_position; }
+
+void Node::SetWorldPosition(Vec2 world) { m_position = m_parent ? m_parent->WorldToLocal(world) : world; }
+
+bool Node::activeInHierarchy() const {
+  for (const Node* n = this; n; n = n->m_parent)
+    if (!n->m_active) return false;
+  return true;
+}
+
+void Node::SetActive(bool active) {
+  if (m_active == active) return;
+  m_active = active;
+  RefreshLive();
+}
+
+bool Node::IsLive() const {
+  const Node* n = this;
+  while (n->m_parent) n = n->m_parent;
+  return n->m_scene != nullptr;
+}
+
+void Node::RefreshLive() {
+  // Components of this node first, then the children (enable top-down, like the tree reads).
+  for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->Refresh();
+  for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->RefreshLive();
+}
+
+void Node::AttachComponent(std::unique_ptr<Component> component) {
+  component->m_node = this;
+  Component* raw = component.get();
+  m_components.push_back(std::move(component));
+  raw->Refresh();
+}
+
+void Node::RemoveComponent(Component* component) {
+  for (size_t i = 0; i < m_components.size(); ++i) {
+    if (m_components[i].get() != component) continue;
+    std::unique_ptr<Component> owned = std::move(m_components[i]);
+    m_components.erase(m_components.begin() + long(i));
+    if (owned->m_live) {
+      owned->m_live = false;
+      owned->OnDisable();
+    }
+    if (owned->m_awoken) owned->OnDestroy();
+    return;
+  }
+}
+
+void Node::Destroy() {
+  if (!m_parent) return;  // roots are freed with their scene or owner
+  SceneManager::QueueDestroy(Detach());
+}
+
+void Node::UpdateTree(float dt, bool late) {
+  if (!m_active) return;
+  for (size_t i = 0; i < m_components.size(); ++i) {
+    Component* c = m_components[i].get();
+    if (!c->m_live) continue;
+    if (!c->m_started) {
+      c->m_started = true;
+      c->Start();
+      if (!c->m_live) continue;
+    }
+    if (late)
+      c->LateUpdate(dt);
+    else
+      c->Update(dt);
+  }
+  for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->UpdateTree(dt, late);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the game and the tests need, when it is missing.
+# Idempotent and quiet when everything is already there. Usage: tools/bootstrap.sh [--web]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+packages=(
+  # toolchain
+  g++ cmake ninja-build pkg-config git ca-certificates
+  # game
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev libfmt-dev
+  fonts-noto-core fonts-noto-cjk
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # asset baking (art and sound)
+  libcairo2-dev libpango1.0-dev librsvg2-dev vorbis-tools
+)
+if [[ " $* " == *" --web "* ]]; then
+  packages+=(emscripten chromium nodejs npm dpkg-dev xz-utils)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+  echo "bootstrap: installing ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The browser target needs Debian's SDL2 family built for wasm once; the script caches its prefix.
+if [[ " $* " == *" --web "* && -x "$here/web/build-prefix.sh" ]]; then
+  "$here/web/build-prefix.sh"
+fi
