@@ -1,0 +1,22 @@
+#include "core/ClearBlockData.h"
+
+#include <stdexcept>
+
+#include "core/BlockData.h"
+
+ClearBlockData::ClearBlockData(const BlockData& block)
+    : index(block.table_data->index), x(block.m_put_posi_x), y(block.m_put_posi_y) {}
+
+bool FromJson(const nlohmann::json& j, ClearBlockData& out, const std::string& path, jsonread::Error& error) {
+  return jsonread::ReadField(j, "index", out.index, path, error) &&
+         jsonread::ReadField(j, "x", out.x, path, error) && jsonread::ReadField(j, "y", out.y, path, error);
+}
+
+void to_json(nlohmann::json& j, const ClearBlockData& v) {
+  j = nlohmann::json{{"index", v.index}, {"x", v.x}, {"y", v.y}};
+}
+
+void from_json(const nlohmann::json& j, ClearBlockData& v) {
+  jsonread::Error error;
+  if (!jsonread::ReadValue(j, v, "", error)) throw std::invalid_argument(error.message);
+}

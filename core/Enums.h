@@ -1,0 +1,34 @@
+#pragma once
+// The enumerations every part of the game shares. Stored as their integer values in tables and save files.
+
+enum class MODE_TYPE : int { NONE = 0, CLASSIC = 1, DOUBLE = 2, TRICK = 3, MAX = 4 };
+
+enum class GAME_TYPE : int { NORMAL = 0, DAILY = 1 };
+
+// Every in-game control acts only in PLAY.
+enum class GAME_STATE : int { START_EFFECT = 0, PLAY = 1, END_EFFECT = 2, END = 3 };
+
+enum class MAP_TILE_TYPE : int { EMPTY = 0, ENABLE = 1, OBSTACLE = 2 };
+
+// RESET_BLOCK is only used by the block views while a block slides back; the model never sets it.
+enum class BLOCK_STATE : int { SELECTED = 0, PUT_MAP = 1, PUT_WAIT = 2, RESET_BLOCK = 3 };
+
+// 2 and 6 are reserved and never set.
+enum class NOTICE_TYPE : int {
+  NONE = 0,
+  OPEN_MODE_STAR = 1,
+  OPEN_MODE_LACK_STAR = 3,
+  DAILY_MISSION_OPEN = 4,
+  DAILY_MISSION_ALREADY = 5,
+  DAILY_MISSION_LACK_STAR = 7,
+  OPEN_THEME = 8,
+  OPEN_THEME_LACK_STAR = 9,
+};
+
+enum class DAILY_MISSION_TYPE : int { EASY = 0, NORMAL = 1, JUNIOR = 2, HARD = 3, MASTER = 4 };
+
+enum class ACHIEVEMENT_TYPE : int { VISIT = 0, VIEW_AD = 1, GET_STAR = 2, CLEAR_THEME = 3 };
+
+enum class ACHIEVEMENT_STATE : int { ENABLE = 0, CLEAR = 1, COMPLETE = 2 };
+
+enum class IN_HOUSE_ADS_TYPE : int { LANTERN = 0, ORCHARD = 1, HINT = 2, MAX = 3 };
