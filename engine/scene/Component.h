@@ -19,6 +19,12 @@ class Component {
   // Enabled and its node active in a live tree.
   bool isActiveAndEnabled() const { return m_live; }
 
+  // Work kept elsewhere on this component's behalf (timed sequences, delayed calls) asks to be told when
+  // the component stops being live (disabled, its node deactivated, detached, removed or destroyed).
+  using StopListener = void (*)(Component*);
+  static void SetStopListener(StopListener listener);
+  void WatchStop() { m_watch_stop = true; }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -31,13 +37,15 @@ class Component {
  private:
   friend class Node;
   friend class Scene;
-  void Refresh();  // fires Awake/OnEnable/OnDisable as the live state changes
+  void Refresh();        // fires Awake/OnEnable/OnDisable as the live state changes
+  void NotifyStopped();  // after OnDisable: tells the stop listener when this component is watched
 
   Node* m_node = nullptr;
   bool m_enabled = true;
   bool m_awoken = false;
   bool m_started = false;
   bool m_live = false;
+  bool m_watch_stop = false;
 };
 
 }  // namespace engine

@@ -20,10 +20,22 @@ void Component::Refresh() {
   }
   if (live == m_live) return;
   m_live = live;
-  if (live)
+  if (live) {
     OnEnable();
-  else
+  } else {
     OnDisable();
+    NotifyStopped();
+  }
+}
+
+namespace {
+Component::StopListener g_stop_listener = nullptr;
+}
+
+void Component::SetStopListener(StopListener listener) { g_stop_listener = listener; }
+
+void Component::NotifyStopped() {
+  if (m_watch_stop && g_stop_listener) g_stop_listener(this);
 }
 
 Node::Node(std::string name) : m_name(std::move(name)) {}
@@ -35,6 +47,7 @@ Node::~Node() {
     if (c->m_live) {
       c->m_live = false;
       c->OnDisable();
+      c->NotifyStopped();
     }
     if (c->m_awoken) c->OnDestroy();
   }
@@ -221,6 +234,7 @@ void Node::RemoveComponent(Component* component) {
     if (owned->m_live) {
       owned->m_live = false;
       owned->OnDisable();
+      owned->NotifyStopped();
     }
     if (owned->m_awoken) owned->OnDestroy();
     return;

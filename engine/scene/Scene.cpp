@@ -38,6 +38,7 @@ struct Manager {
   bool has_pending = false;
   bool in_frame = false;
   std::vector<std::unique_ptr<Node>> doomed;
+  std::vector<SceneManager::FrameHook> hooks;
 };
 
 Manager& M() {
@@ -101,6 +102,7 @@ void SceneManager::Frame(float dt) {
   Scene* persistent = Persistent();
   persistent->Update(dt);
   if (m.active) m.active->Update(dt);
+  for (size_t i = 0; i < m.hooks.size(); ++i) m.hooks[i](dt);
   persistent->LateUpdate(dt);
   if (m.active) m.active->LateUpdate(dt);
   m.in_frame = false;
@@ -112,6 +114,12 @@ void SceneManager::Frame(float dt) {
 }
 
 bool SceneManager::InFrame() { return M().in_frame; }
+
+void SceneManager::AddFrameHook(FrameHook hook) {
+  for (FrameHook h : M().hooks)
+    if (h == hook) return;
+  M().hooks.push_back(hook);
+}
 
 void SceneManager::QueueDestroy(std::unique_ptr<Node> node) {
   if (!node) return;

@@ -40,8 +40,12 @@ class SceneManager {
   // Moves a node (with its subtree) to the persistent scene.
   static void DontDestroyOnLoad(Node* node);
 
-  // One frame of the scene graph: Update, LateUpdate, then pending destroys and scene switches.
+  // One frame of the scene graph: Update, the frame hooks (timed sequences), LateUpdate, then pending
+  // destroys and scene switches.
   static void Frame(float dt);
+  using FrameHook = void (*)(float dt);
+  // Runs every frame between Update and LateUpdate, in the order added; adding a hook twice is a no-op.
+  static void AddFrameHook(FrameHook hook);
   static bool InFrame();
   // Internal: queued by Node::Destroy.
   static void QueueDestroy(std::unique_ptr<Node> node);
