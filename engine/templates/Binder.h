@@ -10,6 +10,7 @@
 //   }
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"

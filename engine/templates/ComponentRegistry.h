@@ -15,7 +15,8 @@ namespace engine {
 
 class ComponentRegistry {
  public:
-  // Adds the component to `node` and applies `props`; returns nullptr and fills `error` when a property is bad.
+  // Adds the component to `node` and applies `props`; returns nullptr and fills `error` when a property is
+  // bad.
   using Factory = std::function<Component*(Node& node, const nlohmann::json& props, std::string& error)>;
 
   static void Register(std::string class_name, Factory factory);

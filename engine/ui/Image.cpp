@@ -1,0 +1,119 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawContext.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void Image::SetSprite(std::string_view name) {
+  if (name == m_sprite) return;
+  m_sprite = std::string(name);
+  m_generation = -1;
+}
+
+const Sprite* Image::ResolvedSprite() {
+  if (m_sprite.empty()) return nullptr;
+  if (m_generation != Atlas::Generation()) {
+    m_generation = Atlas::Generation();
+    m_resolved = Atlas::Find(m_sprite);
+  }
+  return m_resolved;
+}
+
+void Image::SetNativeSize() {
+  if (const Sprite* s = ResolvedSprite()) size = Atlas::NativeSize(*s);
+}
+
+void Image::Draw(DrawContext& ctx) {
+  if (!node()) return;
+  const Color tint = color * state_tint;
+  const Rect local = LocalRect();
+  const Vec2 scale = node()->WorldScale();
+  const bool flip_x = scale.x < 0, flip_y = scale.y < 0;
+  auto to_world = [&](Rect r) {
+    const Vec2 a = node()->LocalToWorld({r.x, r.y});
+    const Vec2 b = node()->LocalToWorld({r.xMax(), r.yMax()});
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  };
+
+  if (m_sprite.empty()) {  // a plain coloured rectangle
+    Rect r = local;
+    if (type == ImageType::Filled) {
+      const float f = std::clamp(fill_amount, 0.0f, 1.0f);
+      if (fill_method == FillMethod::Horizontal) {
+        if (fill_from_end) r.x += r.w * (1 - f);
+        r.w *= f;
+      } else {
+        if (fill_from_end) r.y += r.h * (1 - f);
+        r.h *= f;
+      }
+    }
+    ctx.FillRect(to_world(r), tint);
+    return;
+  }
+  const Sprite* s = ResolvedSprite();
+  if (!s) return;  // missing sprites draw nothing (logged once by the atlas)
+  SDL_Texture* page = Atlas::PageTexture(ctx.renderer(), s->page);
+  if (!page) return;
+
+  if (type == ImageType::Sliced && s->HasBorder()) {
+    // Nine slices: corners keep their size (in layout units), edges and centre stretch.
+    const float ps = Atlas::PixelScale();
+    float l = float(s->border[0]) / ps, b = float(s->border[1]) / ps, r = float(s->border[2]) / ps,
+          t = float(s->border[3]) / ps;
+    // Shrink the corners proportionally when the rectangle is smaller than both borders.
+    if (l + r > local.w && l + r > 0) {
+      const float k = local.w / (l + r);
+      l *= k;
+      r *= k;
+    }
+    if (b + t > local.h && b + t > 0) {
+      const float k = local.h / (b + t);
+      b *= k;
+      t *= k;
+    }
+    const float xs[4] = {local.x, local.x + l, local.xMax() - r, local.xMax()};
+    const float ys[4] = {local.y, local.y + b, local.yMax() - t, local.yMax()};  // bottom-up
+    const int sx[4] = {s->x, s->x + s->border[0], s->x + s->w - s->border[2], s->x + s->w};
+    const int sy[4] = {s->y + s->h, s->y + s->h - s->border[1], s->y + s->border[3], s->y};  // page y down
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        const Rect piece{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+        if (piece.w <= 0 || piece.h <= 0) continue;
+        // On a mirrored node each piece lands mirrored in world space and is drawn flipped.
+        ctx.DrawTexture(page, sx[col], sy[row + 1], sx[col + 1] - sx[col], sy[row] - sy[row + 1],
+                        to_world(piece), tint, flip_x, flip_y);
+      }
+    }
+    return;
+  }
+
+  Rect r = local;
+  int src_x = s->x, src_y = s->y, src_w = s->w, src_h = s->h;
+  if (type == ImageType::Filled) {
+    const float f = std::clamp(fill_amount, 0.0f, 1.0f);
+    if (fill_method == FillMethod::Horizontal) {
+      const int keep = int(float(s->w) * f + 0.5f);
+      if (fill_from_end) {
+        r.x += r.w * (1 - f);
+        src_x += s->w - keep;
+      }
+      r.w *= f;
+      src_w = keep;
+    } else {
+      const int keep = int(float(s->h) * f + 0.5f);
+      if (fill_from_end)
+        r.y += r.h * (1 - f);  // the top part stays; page y runs down
+      else
+        src_y += s->h - keep;
+      r.h *= f;
+      src_h = keep;
+    }
+  }
+  ctx.DrawTexture(page, src_x, src_y, src_w, src_h, to_world(r), tint, flip_x, flip_y);
+}
+
+}  // namespace engine

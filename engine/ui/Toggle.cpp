@@ -1,0 +1,22 @@
+#include "engine/ui/Toggle.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void Toggle::SetIsOn(bool on, bool notify) {
+  if (m_on == on) return;
+  m_on = on;
+  ShowGraphic();
+  if (notify) onValueChanged.Invoke(on);
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+  if (interactable && isActiveAndEnabled()) SetIsOn(!m_on);
+}
+
+void Toggle::ShowGraphic() {
+  if (graphic) graphic->SetActive(m_on);
+}
+
+}  // namespace engine
