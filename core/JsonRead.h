@@ -17,7 +17,8 @@ using json = nlohmann::json;
 struct Error {
   std::string message;
   bool Fail(const std::string& path, std::string_view expected) {
-    if (message.empty()) message = path + ": expected " + std::string(expected);
+    if (message.empty())
+      message = (path.empty() ? std::string("(top level)") : path) + ": expected " + std::string(expected);
     return false;
   }
 };
