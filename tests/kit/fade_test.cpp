@@ -48,7 +48,9 @@ TEST_F(FadeTest, CallbacksRunOnTheFrameAfterTheLimitWasDrawn) {
   for (frame = 1; frame <= 10; ++frame) {
     Step(kStepOfQuarterFade);
     states.push_back(rec.state);
-    if (frame == 8) EXPECT_TRUE(fade_node->activeSelf()) << "still shown on the frame that draws alpha 0";
+    if (frame == 8) {
+      EXPECT_TRUE(fade_node->activeSelf()) << "still shown on the frame that draws alpha 0";
+    }
   }
   // Frame 0 (the call) draws the first step, not 0; frame 3 draws 1; frame 4 switches; frame 8 draws 0.
   EXPECT_EQ(rec.alphas, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f}));
