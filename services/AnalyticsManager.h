@@ -1,0 +1,67 @@
+#pragma once
+// The analytics facade: each operation sends one named event with one parameter. This build has no
+// analytics service behind it; every event is written to the log as "Analytics: <event> <param>=<value>",
+// which is also how scripted runs check them.
+#include <functional>
+#include <string>
+
+#include "core/Enums.h"
+#include "engine/scene/Component.h"
+
+class AnalyticsManager : public engine::Component {
+ public:
+  enum class GET_HINT_PLACE : int {
+    DAILY_LOGIN = 0,
+    DAILY_MISSION = 1,
+    SHOW_AD_HINT_VIDEO = 2,
+    SHOW_AD_INGAME = 3,
+    CLEAR_STAGE_20TH = 4,
+    CLEAR_THEME = 5,
+    MISSION_LOGIN = 7,
+    MISSION_SHOW_ADS = 8,
+    MISSION_GET_STAR = 9,
+    MISSION_CLEAR_THEME = 10,
+  };
+  enum class ANALYTICS_SCENE_TYPE : int { NONE = 0, QUEST = 1, HINT_VIDEO = 2, DAILY_MISSION = 3 };
+
+  // The stage the player has selected, read when an event is sent.
+  struct Selection {
+    MODE_TYPE mode = MODE_TYPE::NONE;
+    int theme_index = 0;
+    int stage_index = 0;
+  };
+  static void SetSelectionSource(std::function<Selection()> source);
+
+  // The one instance, created on a persistent scene object "AnalyticsManager" when none exists.
+  static AnalyticsManager* Instance();
+
+  void Init();
+  void SendStartStage();
+  void SendClearStage();
+  void SendClearTime(int time);
+  void SendUseHint(int hint_count);
+  void SendGetHint(GET_HINT_PLACE hint_place, int count);
+  void SendQuestTheme(MODE_TYPE mode, int theme_index);
+  void SendQuestStar(int count);
+  void SendUseStar(MODE_TYPE mode, int themeIndex);
+  void SendViewScene(ANALYTICS_SCENE_TYPE scene);
+
+  bool IsInitialized() const { return m_initialized; }
+
+  // Labels: "CLASSIC01", "CLASSIC_01_007", "007", "TRICK_03".
+  static std::string ThemeLabel(MODE_TYPE mode, int theme_index);
+  static std::string StageLabel(MODE_TYPE mode, int theme_index, int stage_index);
+  static std::string StageNumber(int stage_index);
+  static std::string ThemeCode(MODE_TYPE mode, int theme_index);
+
+  ~AnalyticsManager() override;
+
+ private:
+  void LogEvent(const std::string& name, const std::string& param, const std::string& value);
+  static inline AnalyticsManager* instance = nullptr;
+  bool m_initialized = false;
+};
+
+const char* ToString(MODE_TYPE mode);
+const char* ToString(AnalyticsManager::GET_HINT_PLACE place);
+const char* ToString(AnalyticsManager::ANALYTICS_SCENE_TYPE scene);
