@@ -13,7 +13,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # asset baking (art and sound)
-  libcairo2-dev libpango1.0-dev librsvg2-dev vorbis-tools
+  libcairo2-dev libpango1.0-dev libharfbuzz-dev librsvg2-dev vorbis-tools
 )
 if [[ " $* " == *" --web "* ]]; then
   packages+=(emscripten chromium nodejs npm dpkg-dev xz-utils)
