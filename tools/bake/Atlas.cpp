@@ -1,0 +1,128 @@
+#include "Atlas.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <numeric>
+#include <stdexcept>
+#include <thread>
+
+#include "Packer.h"
+
+namespace bake {
+
+Atlas::Atlas(const SpriteSet& set) : m_set(set) {}
+
+Atlas::~Atlas() {
+  for (auto& s : m_sprites)
+    if (s.surface) cairo_surface_destroy(s.surface);
+}
+
+void Atlas::Build() {
+  const auto& defs = m_set.Sprites();
+  m_sprites.resize(defs.size());
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    for (size_t i = next++; i < defs.size(); i = next++) {
+      const SpriteDef& d = defs[i];
+      RenderedSprite& r = m_sprites[i];
+      r.def = &d;
+      r.w = static_cast<int>(std::ceil(d.w * kAtlasScale));
+      r.h = static_cast<int>(std::ceil(d.h * kAtlasScale));
+      r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.w, r.h);
+      cairo_t* cr = cairo_create(r.surface);
+      cairo_scale(cr, kAtlasScale, kAtlasScale);
+      d.draw(cr);
+      cairo_destroy(cr);
+      cairo_surface_flush(r.surface);
+    }
+  };
+  {
+    std::vector<std::jthread> pool;
+    const unsigned n = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+    for (unsigned t = 0; t < n; ++t) pool.emplace_back(worker);
+  }
+  std::vector<PackItem> items;
+  for (auto& r : m_sprites) {
+    if (r.w + 2 * kPadding > kPageSize || r.h + 2 * kPadding > kPageSize)
+      throw std::runtime_error("sprite " + r.def->name + " is larger than an atlas page");
+    items.push_back({r.w + 2 * kPadding, r.h + 2 * kPadding});
+  }
+  const PackResult packed = PackShelves(items, kPageSize);
+  for (size_t i = 0; i < m_sprites.size(); ++i) {
+    m_sprites[i].page = packed.places[i].page;
+    m_sprites[i].x = packed.places[i].x + kPadding;
+    m_sprites[i].y = packed.places[i].y + kPadding;
+  }
+  m_page_sizes = packed.page_sizes;
+}
+
+namespace {
+
+// Copies the sprite's edge pixels outward into its padding, so linear filtering at the edge of a scaled
+// sprite samples its own colour instead of a neighbour's.
+void Extrude(uint32_t* px, int stride, const RenderedSprite& r) {
+  auto at = [&](int x, int y) -> uint32_t& { return px[y * stride + x]; };
+  for (int k = 1; k <= kPadding; ++k)
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      at(x, r.y - k) = at(x, r.y);
+      at(x, r.y + r.h - 1 + k) = at(x, r.y + r.h - 1);
+    }
+  for (int k = 1; k <= kPadding; ++k)
+    for (int y = r.y - kPadding; y < r.y + r.h + kPadding; ++y) {
+      at(r.x - k, y) = at(r.x, y);
+      at(r.x + r.w - 1 + k, y) = at(r.x + r.w - 1, y);
+    }
+}
+
+}  // namespace
+
+void Atlas::Write(const std::string& dir) const {
+  nlohmann::json index;
+  index["scale"] = kAtlasScale;
+  index["pages"] = nlohmann::json::array();
+  for (size_t p = 0; p < m_page_sizes.size(); ++p) {
+    const auto [pw, ph] = m_page_sizes[p];
+    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_t* cr = cairo_create(page);
+    for (const auto& r : m_sprites) {
+      if (r.page != static_cast<int>(p)) continue;
+      cairo_set_source_surface(cr, r.surface, r.x, r.y);
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+      cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(page);
+    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(page));
+    const int stride = cairo_image_surface_get_stride(page) / 4;
+    for (const auto& r : m_sprites)
+      if (r.page == static_cast<int>(p)) Extrude(px, stride, r);
+    cairo_surface_mark_dirty(page);
+    const std::string file = "atlas_" + std::to_string(p) + ".png";
+    // cairo un-premultiplies on writing, so the PNG holds straight alpha.
+    if (cairo_surface_write_to_png(page, (dir + "/" + file).c_str()) != CAIRO_STATUS_SUCCESS)
+      throw std::runtime_error("cannot write " + dir + "/" + file);
+    cairo_surface_destroy(page);
+    index["pages"].push_back(file);
+  }
+  nlohmann::json sprites = nlohmann::json::object();
+  for (const auto& r : m_sprites) {
+    nlohmann::json s = {{"page", r.page}, {"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}};
+    const auto& b = r.def->border;
+    if (b[0] > 0 || b[1] > 0 || b[2] > 0 || b[3] > 0) {
+      s["border"] = nlohmann::json::array();
+      for (double v : b) s["border"].push_back(static_cast<int>(std::lround(v * kAtlasScale)));
+    }
+    if (sprites.contains(r.def->name)) throw std::runtime_error("sprite name used twice: " + r.def->name);
+    sprites[r.def->name] = s;
+  }
+  index["sprites"] = sprites;
+  std::ofstream out(dir + "/atlas.json");
+  out << index.dump(1) << "\n";
+  if (!out) throw std::runtime_error("cannot write " + dir + "/atlas.json");
+}
+
+}  // namespace bake

@@ -1,0 +1,44 @@
+#pragma once
+// Renders the sprite set, packs it into pages and writes atlas.json with the page PNGs.
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "SpriteSet.h"
+
+namespace bake {
+
+constexpr int kAtlasScale = 2;   // pixels per layout unit
+constexpr int kPageSize = 2048;  // largest page edge
+constexpr int kPadding = 2;      // extruded pixels around every sprite
+
+struct RenderedSprite {
+  const SpriteDef* def = nullptr;
+  cairo_surface_t* surface = nullptr;  // ARGB32, premultiplied (cairo's own format)
+  int w = 0, h = 0;
+  int page = 0, x = 0, y = 0;
+};
+
+class Atlas {
+ public:
+  explicit Atlas(const SpriteSet& set);
+  ~Atlas();
+  Atlas(const Atlas&) = delete;
+  Atlas& operator=(const Atlas&) = delete;
+
+  // Draws every sprite (in parallel) and packs them; throws on a sprite larger than a page.
+  void Build();
+  // atlas.json and atlas_<n>.png into dir.
+  void Write(const std::string& dir) const;
+
+  const std::vector<RenderedSprite>& Sprites() const { return m_sprites; }
+  const SpriteSet& Set() const { return m_set; }
+
+ private:
+  const SpriteSet& m_set;
+  std::vector<RenderedSprite> m_sprites;
+  std::vector<std::pair<int, int>> m_page_sizes;
+};
+
+}  // namespace bake

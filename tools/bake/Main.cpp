@@ -1,0 +1,76 @@
+// hexfit-bake: draws the game's sprites into atlas pages, cuts the fonts down for the eleven languages,
+// and renders a labelled contact sheet for review.
+//
+//   hexfit-bake --art assets/art --atlas-out DIR [--contact-sheet PATH.png [--contact-group TITLE]]
+//               [--sprite-list PATH.md]
+//   hexfit-bake --art assets/art --fonts-out DIR [--language assets/Tables/language.json]
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Atlas.h"
+#include "ContactSheet.h"
+#include "FontBake.h"
+#include "SpriteList.h"
+#include "SpriteSet.h"
+
+namespace {
+
+nlohmann::json ReadJson(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return nlohmann::json::parse(in);
+}
+
+int Usage() {
+  std::cerr << "usage: hexfit-bake --art DIR [--atlas-out DIR] [--contact-sheet PNG] [--sprite-list MD]\n"
+               "                   [--fonts-out DIR [--language JSON]]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::map<std::string, std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string key = argv[i];
+    if (key.rfind("--", 0) != 0 || i + 1 >= argc) return Usage();
+    args[key] = argv[++i];
+  }
+  if (!args.count("--art")) return Usage();
+  const std::string art = args["--art"];
+  try {
+    const auto start = std::chrono::steady_clock::now();
+    if (args.count("--atlas-out") || args.count("--contact-sheet") || args.count("--sprite-list")) {
+      bake::ArtSources src{ReadJson(art + "/blocks.json"), ReadJson(art + "/titles.json")};
+      bake::SpriteSet set;
+      bake::AddAllSprites(set, src);
+      if (args.count("--sprite-list")) bake::WriteSpriteList(set, args["--sprite-list"]);
+      if (args.count("--atlas-out") || args.count("--contact-sheet")) {
+        bake::Atlas atlas(set);
+        atlas.Build();
+        if (args.count("--atlas-out")) {
+          std::filesystem::create_directories(args["--atlas-out"]);
+          atlas.Write(args["--atlas-out"]);
+        }
+        if (args.count("--contact-sheet"))
+          bake::WriteContactSheet(atlas, args["--contact-sheet"], args["--contact-group"]);
+        std::cout << "hexfit-bake: " << set.Sprites().size() << " sprites\n";
+      }
+    }
+    if (args.count("--fonts-out")) {
+      bake::BakeFonts({args["--fonts-out"], args.count("--language") ? args["--language"] : "",
+                       art + "/font_samples.json"});
+    }
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "hexfit-bake: done in " << secs << " s\n";
+  } catch (const std::exception& e) {
+    std::cerr << "hexfit-bake: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
