@@ -15,6 +15,9 @@ class Time {
 
   // Called by the app loop at the start of each frame.
   static void BeginFrame(double dt);
+  // Real time that passed outside frames (the app in the background, a clamped long frame): the real-time
+  // count moves on, the frame time does not.
+  static void AdvanceRealtime(double seconds);
   // Tests start over from zero.
   static void Reset();
 };

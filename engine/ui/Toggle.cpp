@@ -16,6 +16,7 @@ void Toggle::OnPointerClick(PointerEventData&) {
 }
 
 void Toggle::ShowGraphic() {
+  if (!graphic && !graphic_path.empty() && node()) graphic = node()->Find(graphic_path);
   if (graphic) graphic->SetActive(m_on);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // An on/off switch: a click flips it, the value-changed event reports the new value, and an optional
 // graphic node (the check mark) is shown only while it is on.
+#include <string>
+
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
@@ -13,6 +15,7 @@ class Toggle : public Component, public IPointerClickHandler {
  public:
   EventBool onValueChanged;
   Node* graphic = nullptr;
+  std::string graphic_path;  // templates name the graphic by its path below the toggle's node
   bool interactable = true;
 
   bool isOn() const { return m_on; }

@@ -1,0 +1,466 @@
+#include "engine/app/App.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/app/FrameCounter.h"
+#include "engine/app/FrameStats.h"
+#include "engine/app/Screenshot.h"
+#include "engine/audio/Audio.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace engine {
+namespace {
+
+constexpr double kTargetFrame = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.1;  // a longer gap (a stall, the background) is not one frame's step
+
+struct AppState {
+  AppOptions options;
+  App::Config config;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* frame = nullptr;  // the offscreen target of a headless run
+  bool vsync = false;
+  float pointer_scale_x = 1, pointer_scale_y = 1;  // window points -> output pixels (high-DPI)
+  bool quit = false;
+  bool cancel_quit = false;
+  bool paused = false;
+  uint64_t last_counter = 0;
+  long frames_run = 0;
+  std::unique_ptr<ScriptRunner> script;
+  std::unique_ptr<FrameCounter> counter;
+  EventBool pause_event;
+  EventVoid quit_requested_event;
+  EventVoid quit_event;
+  long bench_left = 0;
+  bool benching = false;
+  FrameStats stats;
+  int exit_code = 0;
+};
+
+AppState& A() {
+  static AppState a;
+  return a;
+}
+
+double Seconds(uint64_t ticks) {
+  return double(ticks) / double(SDL_GetPerformanceFrequency());
+}
+
+void UpdateScreenSize() {
+  AppState& a = A();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(a.renderer, &w, &h);
+  Canvas::SetScreenSize(w, h);
+  if (a.window) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(a.window, &ww, &wh);
+    a.pointer_scale_x = ww > 0 ? float(w) / float(ww) : 1;
+    a.pointer_scale_y = wh > 0 ? float(h) / float(wh) : 1;
+  }
+}
+
+void SetPaused(bool paused) {
+  AppState& a = A();
+  if (a.paused == paused) return;
+  a.paused = paused;
+  Log::Info(paused ? "App: paused" : "App: resumed");
+  if (!paused) Input::Reset();  // a touch held when the app left is gone
+  a.pause_event.Invoke(paused);
+}
+
+void RequestQuit() {
+  AppState& a = A();
+  a.cancel_quit = false;
+  a.quit_requested_event.Invoke();
+  if (a.cancel_quit) {
+    a.cancel_quit = false;
+    Log::Info("App: quit cancelled");
+    return;
+  }
+  a.quit = true;
+}
+
+void PollEvents() {
+  AppState& a = A();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        RequestQuit();
+        break;
+      case SDL_APP_TERMINATING:
+        a.quit = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        SetPaused(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        SetPaused(false);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+        break;
+      // Mouse and the first finger are one pointer (SDL turns touches into mouse events); other buttons
+      // and further fingers are ignored.
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          Input::PointerDown({float(e.button.x) * a.pointer_scale_x, float(e.button.y) * a.pointer_scale_y});
+        break;
+      case SDL_MOUSEMOTION:
+        Input::PointerMove({float(e.motion.x) * a.pointer_scale_x, float(e.motion.y) * a.pointer_scale_y});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          Input::PointerUp({float(e.button.x) * a.pointer_scale_x, float(e.button.y) * a.pointer_scale_y});
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) Input::KeyDown(SDL_GetKeyName(e.key.keysym.sym));
+        break;
+      case SDL_KEYUP:
+        Input::KeyUp(SDL_GetKeyName(e.key.keysym.sym));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+std::string ChooseDataDir(const std::string& from_script) {
+  const AppOptions& o = A().options;
+  std::string dir = o.data_dir;
+  if (dir.empty()) dir = from_script;
+  if (dir.empty())
+    if (const char* env = std::getenv("HEXFIT_DATA_DIR"); env && *env) dir = env;
+  if (dir.empty()) {
+    if (char* pref = SDL_GetPrefPath("hexfit", "Hexfit")) {
+      dir = pref;
+      SDL_free(pref);
+    }
+  }
+  if (dir.empty()) dir = "hexfit-data";
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+bool CreateOutput() {
+  AppState& a = A();
+  const AppOptions& o = a.options;
+  if (o.headless) {
+    const int w = o.width ? o.width : int(Canvas::kReferenceWidth);
+    const int h = o.height ? o.height : int(Canvas::kReferenceHeight);
+    a.frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (a.frame) a.renderer = SDL_CreateSoftwareRenderer(a.frame);
+  } else {
+    const int w = o.width ? o.width : 540;
+    const int h = o.height ? o.height : 960;
+    a.window = SDL_CreateWindow("Hexfit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!a.window) {
+      std::fprintf(stderr, "hexfit: cannot open a window: %s\n", SDL_GetError());
+      return false;
+    }
+    a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    a.vsync = a.renderer != nullptr;
+    if (!a.renderer) {
+      Log::Warning(std::string("App: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+      a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+  }
+  if (!a.renderer) {
+    std::fprintf(stderr, "hexfit: cannot create a renderer: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(a.renderer, SDL_BLENDMODE_BLEND);
+  UpdateScreenSize();
+  return true;
+}
+
+void StartBench() {
+  AppState& a = A();
+  a.benching = true;
+  a.bench_left = a.options.bench_frames;
+  a.stats.Reserve(size_t(a.bench_left));
+  if (a.config.allocations.enable) a.config.allocations.enable(true);
+  Log::Infof("Bench: {} frames of scene {}", a.bench_left, SceneManager::ActiveName());
+}
+
+void FinishBench() {
+  AppState& a = A();
+  if (a.config.allocations.enable) a.config.allocations.enable(false);
+  a.benching = false;
+  std::printf("%s\n", a.stats.Report().c_str());
+  if (!a.config.allocations.count) std::printf("bench: (allocation counting not available in this build)\n");
+  std::fflush(stdout);
+}
+
+// One frame; false when the app should end.
+bool RunFrame() {
+  AppState& a = A();
+  const uint64_t start = SDL_GetPerformanceCounter();
+  const uint64_t allocations_before = a.config.allocations.count ? a.config.allocations.count() : 0;
+  double dt = a.options.fixed_dt;
+  double beyond = 0;  // real time past the frame step, still counted by the real-time clock
+  if (dt <= 0) {
+    const double raw = a.last_counter ? Seconds(start - a.last_counter) : kTargetFrame;
+    dt = std::min(raw, kLongestFrame);
+    beyond = raw - dt;
+  }
+  a.last_counter = start;
+
+  Input::BeginFrame();
+  PollEvents();
+  if (a.paused) {
+    Time::AdvanceRealtime(dt + beyond);
+    if (!a.options.headless) SDL_Delay(50);
+    return !a.quit;
+  }
+  if (a.script && !a.script->Finished()) a.script->Step(dt);
+  if (Input::KeyPressedThisFrame("F1")) a.counter->Toggle();
+
+  Time::BeginFrame(dt);
+  Time::AdvanceRealtime(beyond);
+  SceneManager::Frame(float(dt));
+
+  SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(a.renderer, nullptr);
+  SDL_RenderClear(a.renderer);
+  Renderer::DrawScenes(a.renderer);
+  a.counter->Tick(dt);
+  a.counter->Draw(a.renderer);
+  if (a.script) {
+    const std::string shot = a.script->TakePendingScreenshot();
+    if (!shot.empty()) {
+      std::string error;
+      if (SaveScreenshot(a.renderer, shot, error))
+        Log::Infof("Screenshot: {}", shot);
+      else
+        a.script->Fail(a.script->CurrentLine(), "screenshot: cannot write " + shot + ": " + error);
+    }
+  }
+  if (a.benching) {
+    const uint64_t end = SDL_GetPerformanceCounter();
+    const uint64_t allocations =
+        a.config.allocations.count ? a.config.allocations.count() - allocations_before : 0;
+    a.stats.Add(Seconds(end - start) * 1000.0, allocations);
+  }
+  SDL_RenderPresent(a.renderer);
+  if (!a.options.headless && !a.vsync) {
+    const double spent = Seconds(SDL_GetPerformanceCounter() - start);
+    if (spent < kTargetFrame) SDL_Delay(Uint32((kTargetFrame - spent) * 1000.0));
+  }
+  ++a.frames_run;
+
+  if (a.quit) return false;
+  if (a.benching && --a.bench_left <= 0) {
+    FinishBench();
+    return false;
+  }
+  const bool script_running = a.script && !a.script->Finished();
+  if ((a.options.frames >= 0 && a.frames_run >= a.options.frames) ||
+      (a.options.seconds >= 0 && Time::RealtimeSinceStartup() >= a.options.seconds - 1e-9)) {
+    if (script_running) {
+      std::fprintf(stderr, "hexfit: the script had not finished when the run ended (line %d)\n",
+                   a.script->CurrentLine());
+      a.exit_code = 3;
+    }
+    if (a.benching) FinishBench();
+    return false;
+  }
+  if (a.script && a.script->Finished()) {
+    if (a.script->ExitCode() != 0) {
+      a.exit_code = a.script->ExitCode();
+      return false;
+    }
+    if (a.options.bench_frames > 0 && !a.benching && a.stats.Count() == 0) {
+      StartBench();
+      return true;
+    }
+    if (!a.benching) return false;
+  }
+  if (!a.script && a.options.bench_frames > 0 && !a.benching && a.stats.Count() == 0) StartBench();
+  return true;
+}
+
+int Shutdown() {
+  AppState& a = A();
+  a.quit_event.Invoke();
+  Prefs::Save();
+  SceneManager::Shutdown();
+  a.counter.reset();
+  Audio::Close();
+  Atlas::Clear();
+  Fonts::Clear();
+  if (a.renderer) SDL_DestroyRenderer(a.renderer);
+  if (a.frame) SDL_FreeSurface(a.frame);
+  if (a.window) SDL_DestroyWindow(a.window);
+  a.renderer = nullptr;
+  a.frame = nullptr;
+  a.window = nullptr;
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  return a.exit_code;
+}
+
+}  // namespace
+
+int App::Main(int argc, char** argv, Config config) {
+  AppState& a = A();
+  a.config = std::move(config);
+  std::string error;
+  if (!ParseAppOptions(argc, argv, a.options, error)) {
+    std::fprintf(stderr, "hexfit: %s\n%s", error.c_str(), AppUsage());
+    return 2;
+  }
+  if (a.options.help) {
+    std::printf("%s", AppUsage());
+    return 0;
+  }
+  AppOptions& o = a.options;
+  Log::SetEchoLevel(o.debug ? LogLevel::Debug : LogLevel::Info);
+  if (!o.script.empty()) {
+    a.script = std::make_unique<ScriptRunner>();
+    if (!a.script->Load(o.script, error)) {
+      std::fprintf(stderr, "%s", error.c_str());
+      return 2;
+    }
+    if (!o.out_dir.empty()) a.script->SetOutDir(o.out_dir);
+  }
+  if (o.has_seed) Random::Seed(o.seed);
+  if (!o.country.empty()) Device::SetCountryOverride(o.country);
+  ScriptRunner::Setup setup;
+  if (a.script) setup = a.script->RunLeadingSetup();
+  if (a.script && a.script->Finished()) return a.script->ExitCode();
+
+  if (o.headless) {
+    // No display and no sound card: the dummy drivers, the software renderer, an offscreen frame.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "hexfit: SDL cannot start: %s\n", SDL_GetError());
+    return 1;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  if (TTF_Init() != 0) Log::Error(std::string("App: fonts cannot start: ") + TTF_GetError());
+  SDL_DisableScreenSaver();  // the screen stays awake while the game runs
+
+  const std::string data_dir = ChooseDataDir(setup.data_dir);
+  if (!Files::MakeDirectories(data_dir)) Log::Errorf("App: cannot create the data folder {}", data_dir);
+  Files::SetDataDir(data_dir);
+  Prefs::Open(Files::Join(data_dir, "prefs.json"));
+  Log::Infof("App: data folder {}", data_dir);
+
+  std::vector<std::string> roots = o.asset_roots;
+  for (const auto& r : a.config.default_asset_roots) roots.push_back(r);
+  if (char* base = SDL_GetBasePath()) {
+    roots.push_back(std::string(base) + "assets");  // installed beside the executable
+    roots.push_back(std::string(base) + "../share/hexfit/assets");
+    SDL_free(base);
+  }
+  Assets::SetRoots(roots);
+
+  if (!CreateOutput()) {
+    Shutdown();
+    return 1;
+  }
+  Audio::Open(o.headless);
+  Atlas::Load();
+  Fonts::Load();
+  ComponentRegistry::RegisterEngineComponents();
+  a.counter = std::make_unique<FrameCounter>();
+  if (a.config.register_scenes) a.config.register_scenes();
+
+  if (o.check_templates) {
+    const auto templates = Templates::ListAll();
+    const auto problems = Templates::CheckAll();
+    for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    std::printf("templates: %zu checked, %zu problems\n", templates.size(), problems.size());
+    a.exit_code = problems.empty() ? 0 : 1;
+    return Shutdown();
+  }
+
+  std::string start = a.config.start_scene;
+  if (!setup.start_scene.empty()) start = setup.start_scene;
+  if (!o.start_scene.empty()) start = o.start_scene;
+  if (!SceneManager::IsRegistered(start)) {
+    std::fprintf(stderr, "hexfit: no scene named %s\n", start.c_str());
+    a.exit_code = 2;
+    return Shutdown();
+  }
+  SceneManager::Load(start);
+
+#ifdef __EMSCRIPTEN__
+  // The browser drives the frames; the loop hands control back after each one.
+  emscripten_set_main_loop(
+      [] {
+        if (!RunFrame()) {
+          Shutdown();
+          emscripten_cancel_main_loop();
+        }
+      },
+      0, 1);
+  return 0;
+#else
+  while (RunFrame()) {
+  }
+  return Shutdown();
+#endif
+}
+
+bool App::Headless() {
+  return A().options.headless;
+}
+const AppOptions& App::Options() {
+  return A().options;
+}
+EventBool& App::PauseEvent() {
+  return A().pause_event;
+}
+EventVoid& App::QuitRequestedEvent() {
+  return A().quit_requested_event;
+}
+EventVoid& App::QuitEvent() {
+  return A().quit_event;
+}
+void App::CancelQuit() {
+  A().cancel_quit = true;
+}
+void App::Quit() {
+  A().quit = true;
+}
+bool App::Paused() {
+  return A().paused;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The app: SDL start-up, the window (or the offscreen frame of a headless run), the frame loop and the
+// app-level notifications. The game registers its scenes in a setup callback and subscribes to:
+//   App::PauseEvent()          true when the app goes to the background, false when it comes back
+//   App::QuitRequestedEvent()  the player closed the window (or the system asks); CancelQuit() inside a
+//                              listener keeps the app running
+//   App::QuitEvent()           the app is ending (after this, preferences are flushed and SDL closes)
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/app/AppOptions.h"
+#include "engine/base/Event.h"
+
+namespace engine {
+
+// Counting of heap allocations, provided by the executable (a replaceable global operator new).
+struct AllocationCounter {
+  void (*enable)(bool on) = nullptr;
+  uint64_t (*count)() = nullptr;
+};
+
+class App {
+ public:
+  struct Config {
+    std::string start_scene = "Main";
+    std::function<void()> register_scenes;  // registers every scene (and game components) by name
+    AllocationCounter allocations;
+    // Asset roots searched after the --assets ones (the baked folder, then the source assets).
+    std::vector<std::string> default_asset_roots;
+  };
+  // Parses the command line, starts everything, runs the loop and returns the exit code.
+  static int Main(int argc, char** argv, Config config);
+
+  static bool Headless();
+  static const AppOptions& Options();
+  static EventBool& PauseEvent();
+  static EventVoid& QuitRequestedEvent();
+  static EventVoid& QuitEvent();
+  static void CancelQuit();
+  // Ends the app at the end of the current frame.
+  static void Quit();
+  static bool Paused();
+};
+
+}  // namespace engine

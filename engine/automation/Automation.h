@@ -1,0 +1,30 @@
+#pragma once
+// What scripts and dumps can see of the game: named state values (game code registers getters, scripts
+// check them with "expect state KEY VALUE") and named dump sections (open popups, progress...).
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Node;
+
+class Automation {
+ public:
+  static void RegisterState(std::string name, std::function<std::string()> getter);
+  static void UnregisterState(std::string_view name);
+  static std::optional<std::string> State(std::string_view name);
+  static void RegisterDumpSection(std::string name, std::function<nlohmann::json()> section);
+  static void UnregisterDumpSection(std::string_view name);
+
+  // The current scene, its node tree (and the persistent one), every state value and every section.
+  static nlohmann::json Dump();
+  static nlohmann::json DumpNode(const Node& node);
+  // A node by path in the active scene, else in the persistent scene.
+  static Node* FindNode(std::string_view path);
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/device/Device.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/app/App.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+std::string& CountryOverride() {
+  static std::string c;
+  return c;
+}
+std::string& HeadlessClipboard() {
+  static std::string c;
+  return c;
+}
+
+// "en_US.UTF-8" -> "US"; "" when the value carries no country.
+std::string CountryFromLocaleName(const char* value) {
+  if (!value) return {};
+  std::string_view v = value;
+  const size_t sep = v.find_first_of("_-");
+  if (sep == std::string_view::npos || v.size() < sep + 3) return {};
+  const char a = v[sep + 1], b = v[sep + 2];
+  if (!std::isalpha(static_cast<unsigned char>(a)) || !std::isalpha(static_cast<unsigned char>(b))) return {};
+  if (v.size() > sep + 3 && std::isalpha(static_cast<unsigned char>(v[sep + 3])))
+    return {};  // a script, not a country
+  return {char(std::toupper(static_cast<unsigned char>(a))),
+          char(std::toupper(static_cast<unsigned char>(b)))};
+}
+
+}  // namespace
+
+float Device::Dpi() {
+  float ddpi = 0;
+  if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+    return ddpi;
+  return 160.0f;
+}
+
+std::string Device::SystemLanguage() {
+  std::string lang;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    if (locales[0].language) lang = locales[0].language;
+    SDL_free(locales);
+  }
+  for (auto& c : lang) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return lang.empty() ? "en" : lang;
+}
+
+std::string Device::Country() {
+  if (!CountryOverride().empty()) return CountryOverride();
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    std::string c = CountryFromLocaleName(std::getenv(var));
+    if (!c.empty()) return c;
+  }
+  std::string country;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    if (locales[0].country) country = locales[0].country;
+    SDL_free(locales);
+  }
+  for (auto& c : country) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return country.size() == 2 ? country : std::string();
+}
+
+void Device::SetCountryOverride(std::string_view country) {
+  std::string c(country);
+  for (auto& ch : c) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+  CountryOverride() = c;
+}
+
+bool Device::OpenUrl(std::string_view url) {
+  const bool web = url.substr(0, 8) == "https://" || url.substr(0, 7) == "http://";
+  if (!web || url.find_first_of(" \n\r\t\"'`") != std::string_view::npos) {
+    Log::Errorf("Device: refused to open '{}' (only http and https addresses)", url);
+    return false;
+  }
+  Log::Infof("Device: open {}", url);
+  if (App::Headless()) return true;  // a headless run never starts a browser
+  return SDL_OpenURL(std::string(url).c_str()) == 0;
+}
+
+bool Device::SetClipboard(std::string_view text) {
+  HeadlessClipboard() = std::string(text);
+  if (App::Headless() || !SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  return SDL_SetClipboardText(HeadlessClipboard().c_str()) == 0;
+}
+
+std::string Device::Clipboard() {
+  if (App::Headless() || !SDL_WasInit(SDL_INIT_VIDEO)) return HeadlessClipboard();
+  char* text = SDL_GetClipboardText();
+  std::string out = text ? text : "";
+  SDL_free(text);
+  return out;
+}
+
+void Device::Quit() {
+  App::Quit();
+}
+
+}  // namespace engine

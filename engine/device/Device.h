@@ -1,0 +1,25 @@
+#pragma once
+// The device: screen density, system language and country, web addresses, clipboard, quitting.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Device {
+ public:
+  // Dots per inch of the screen (160 when the platform does not say).
+  static float Dpi();
+  // The first preferred language as a lower-case code ("en", "ko", "zh"...); "en" when unknown.
+  static std::string SystemLanguage();
+  // The locale's country, two upper-case letters ("US", "KR"); "" when unknown. `--country XX` overrides it.
+  static std::string Country();
+  static void SetCountryOverride(std::string_view country);
+  // Opens an http or https address in the browser; anything else is refused (logged, false).
+  static bool OpenUrl(std::string_view url);
+  static bool SetClipboard(std::string_view text);
+  static std::string Clipboard();
+  // Ends the app at the end of this frame (the game's own quit; not cancellable).
+  static void Quit();
+};
+
+}  // namespace engine
