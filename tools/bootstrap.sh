@@ -20,8 +20,12 @@ if [[ " $* " == *" --web "* ]]; then
 fi
 
 missing=()
+provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null | awk -F'|' '$1 ~ /^ii/ { print $2 }' |
+  tr ',' '\n' | sed 's/(.*//; s/[[:space:]]//g' || true)
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    # A virtual package counts when an installed package provides it (NodeSource's nodejs provides npm).
+    if grep -qx -- "$p" <<<"$provided"; then continue; fi
     missing+=("$p")
   fi
 done
