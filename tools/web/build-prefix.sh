@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# Builds Debian's own SDL2 family (and the other libraries the game links) for WebAssembly into a cached
+# prefix that the browser build links statically. Emscripten's SDL2 port would be downloaded from the
+# internet, so the sources come from Debian instead: `apt-get source` after making sure deb-src lines exist.
+#
+# Idempotent: a stamp in the prefix records this script's hash, the Emscripten version and the source
+# versions; when it matches, the script returns at once.
+#
+#   HEXFIT_WEB_PREFIX  where the libraries go (default ~/.cache/hexfit/web-prefix)
+#   HEXFIT_WEB_WORK    where sources and build trees go (default ~/.cache/hexfit/web-work)
+#   HEXFIT_WEB_FORCE=1 rebuild even when the stamp matches
+set -euo pipefail
+
+prefix=${HEXFIT_WEB_PREFIX:-$HOME/.cache/hexfit/web-prefix}
+work=${HEXFIT_WEB_WORK:-$HOME/.cache/hexfit/web-work}
+stamp="$prefix/.hexfit-prefix-stamp"
+
+# Source packages, in build order (each one may need the ones before it).
+sources=(freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer fmtlib nlohmann-json3)
+
+for tool in emcmake emcc cmake ninja; do
+  command -v "$tool" >/dev/null || { echo "build-prefix: $tool is missing (run tools/bootstrap.sh --web)" >&2; exit 1; }
+done
+
+script_hash=$(sha256sum "$0" | cut -d' ' -f1)
+emcc_version=$(emcc --version 2>/dev/null | head -n1)
+want_head="script $script_hash
+emcc $emcc_version"
+
+if [[ ${HEXFIT_WEB_FORCE:-0} != 1 && -f "$stamp" ]] && [[ "$(head -n2 "$stamp")" == "$want_head" ]]; then
+  exit 0
+fi
+
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+
+# --- deb-src lines -------------------------------------------------------------------------------------------
+have_src_index() {
+  # True when apt has a Sources index for the given suite (bookworm, bookworm-updates, bookworm-security).
+  apt-get indextargets --format '$(CREATED_BY) $(RELEASE)' 2>/dev/null | grep -qx "Sources $1"
+}
+have_src_line() {
+  # True when some configured deb-src entry names the suite.
+  local suite=$1
+  grep -rhsE "^[[:space:]]*deb-src[[:space:]].*[[:space:]]${suite}[[:space:]]" /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+    && return 0
+  # deb822 files: a stanza with Types containing deb-src and Suites containing the suite.
+  awk -v suite="$suite" '
+    BEGIN { RS = ""; found = 0 }
+    {
+      types = ""; suites = ""
+      n = split($0, lines, "\n")
+      for (i = 1; i <= n; i++) {
+        if (lines[i] ~ /^Types:/) types = lines[i]
+        if (lines[i] ~ /^Suites:/) suites = lines[i]
+      }
+      if (types ~ /deb-src/ && (" " suites " ") ~ (" " suite " ")) found = 1
+    }
+    END { exit found ? 0 : 1 }' /etc/apt/sources.list.d/*.sources 2>/dev/null
+}
+missing_suites=()
+for suite in bookworm bookworm-updates bookworm-security; do
+  have_src_line "$suite" >/dev/null || missing_suites+=("$suite")
+done
+if ((${#missing_suites[@]})); then
+  echo "build-prefix: adding deb-src entries for ${missing_suites[*]}"
+  main_suites=() sec_suites=()
+  for s in "${missing_suites[@]}"; do
+    if [[ $s == *-security ]]; then sec_suites+=("$s"); else main_suites+=("$s"); fi
+  done
+  {
+    if ((${#main_suites[@]})); then
+      printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\n' "${main_suites[*]}"
+      printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n'
+    fi
+    if ((${#sec_suites[@]})); then
+      printf 'Types: deb-src\nURIs: http://deb.debian.org/debian-security\nSuites: %s\nComponents: main\n' "${sec_suites[*]}"
+      printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
+    fi
+  } | "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/hexfit-deb-src.sources >/dev/null
+fi
+need_update=0
+for suite in bookworm bookworm-updates bookworm-security; do
+  have_src_index "$suite" || need_update=1
+done
+if ((need_update)); then
+  echo "build-prefix: apt-get update (source indexes)"
+  "${sudo_cmd[@]}" apt-get update -qq
+fi
+
+# --- sources -------------------------------------------------------------------------------------------------
+mkdir -p "$work/src" "$work/build"
+declare -A version dir
+for pkg in "${sources[@]}"; do
+  v=$(apt-cache showsrc "$pkg" 2>/dev/null | awk '/^Version:/ { print $2 }' | sort -V | tail -n1)
+  [[ -n $v ]] || { echo "build-prefix: no source package $pkg" >&2; exit 1; }
+  version[$pkg]=$v
+  dir[$pkg]="$work/src/$pkg-$v"
+  if [[ ! -f "${dir[$pkg]}/.extracted" ]]; then
+    echo "build-prefix: fetching $pkg $v"
+    (cd "$work/src" && apt-get source --download-only -qq "$pkg=$v" 2>&1 | grep -v -e 'unsandboxed' -e '^$' || true)
+    dsc=$(ls "$work/src/${pkg}_${v#*:}.dsc")
+    rm -rf "${dir[$pkg]}"
+    dpkg-source --no-check -x "$dsc" "${dir[$pkg]}" >/dev/null
+    touch "${dir[$pkg]}/.extracted"
+  fi
+done
+
+# --- build ---------------------------------------------------------------------------------------------------
+common=(
+  -G Ninja
+  -DCMAKE_BUILD_TYPE=MinSizeRel
+  -DCMAKE_INSTALL_PREFIX="$prefix"
+  -DCMAKE_PREFIX_PATH="$prefix"
+  -DCMAKE_FIND_ROOT_PATH="$prefix"
+  -DBUILD_SHARED_LIBS=OFF
+  -DCMAKE_POSITION_INDEPENDENT_CODE=OFF
+)
+build() {
+  local pkg=$1
+  shift
+  local b="$work/build/$pkg"
+  echo "build-prefix: building $pkg ${version[$pkg]}"
+  rm -rf "$b"
+  local log="$work/build/$pkg.log"
+  if ! { emcmake cmake -S "${dir[$pkg]}" -B "$b" "${common[@]}" "$@" &&
+    cmake --build "$b" &&
+    cmake --install "$b"; } >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "build-prefix: $pkg failed; full log in $log" >&2
+    exit 1
+  fi
+  rm -rf "$b"
+}
+
+# Only ever clear a folder this script made (or an empty one).
+if [[ -d "$prefix" && ! -f "$stamp" && -n "$(ls -A "$prefix")" && ! -f "$prefix/.hexfit-prefix" ]]; then
+  echo "build-prefix: $prefix exists and was not made by this script; set HEXFIT_WEB_PREFIX elsewhere" >&2
+  exit 1
+fi
+rm -rf "$prefix"
+mkdir -p "$prefix"
+touch "$prefix/.hexfit-prefix"
+
+# FreeType without its optional codecs (the game's fonts are plain TrueType/OpenType), then HarfBuzz: SDL_ttf
+# shapes complex scripts (Devanagari) with it, as Debian's desktop SDL_ttf does.
+build_fonts() {
+  build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON \
+    -DFT_DISABLE_HARFBUZZ=ON
+  build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF \
+    -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_TESTS=OFF
+}
+build_sdl() {
+  build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=OFF
+}
+build_json() {
+  build fmtlib -DFMT_DOC=OFF -DFMT_TEST=OFF -DFMT_INSTALL=ON -DCMAKE_CXX_FLAGS=-fexceptions
+  build nlohmann-json3 -DJSON_BuildTests=OFF -DJSON_Install=ON -DJSON_MultipleHeaders=ON
+}
+sdl=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
+build_ttf() {
+  build libsdl2-ttf "${sdl[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
+}
+# SDL_image: stb_image reads PNG and JPEG, so neither libpng nor libjpeg is needed.
+build_image() {
+  build libsdl2-image "${sdl[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
+    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
+    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JPG_SAVE=OFF -DSDL2IMAGE_PNG_SAVE=OFF
+}
+# SDL_mixer: the bundled stb_vorbis, dr_mp3 and dr_flac decoders; no external codec libraries.
+build_mixer() {
+  build libsdl2-mixer "${sdl[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
+    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_FLAC_DRFLAC=ON -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
+    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
+}
+
+# The configure steps run one check at a time, so independent libraries build side by side.
+parallel() {
+  local pids=() failed=0
+  for step in "$@"; do
+    "$step" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  ((failed == 0)) || { echo "build-prefix: failed" >&2; exit 1; }
+}
+parallel build_fonts build_sdl build_json
+parallel build_ttf build_image build_mixer
+
+{
+  echo "$want_head"
+  for pkg in "${sources[@]}"; do echo "$pkg ${version[$pkg]}"; done
+} >"$stamp"
+echo "build-prefix: done ($prefix)"
