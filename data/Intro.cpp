@@ -14,6 +14,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "services/AdManager.h"
@@ -218,6 +219,7 @@ void Intro::LoadAllData() {
 void Intro::Start() {
   if (m_started) return;
   m_started = true;
+  m_start_frame = engine::Time::FrameCount();
   engine::Log::Info("Intro: started");
   // 1. The hubs and their (empty) nodes.
   DataNode::Init(TableManager::Instance());
@@ -230,7 +232,8 @@ void Intro::Start() {
 }
 
 void Intro::Update(float dt) {
-  if (m_loaded) return;
+  if (m_loaded || engine::Time::FrameCount() == m_start_frame)
+    return;  // the wait begins after the first frame
   m_waited += dt;
   if (m_waited + 1e-9 < kWaitSeconds) return;
   FinishLoading();

@@ -3,6 +3,7 @@
 // and analytics facades; after a 3.3-second wait it reads every table and save file (LoadJsonData), loads
 // the settings, signs in when the player asked for it, shows the banner and opens "Main". Progress goes to
 // the log as "Intro: ..." lines for scripted runs.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ class Intro : public engine::Component {
   void FinishLoading();
   bool m_started = false;
   bool m_loaded = false;
+  uint64_t m_start_frame = 0;
   double m_waited = 0;
 };
 

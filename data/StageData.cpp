@@ -132,6 +132,11 @@ void DataManager::StageData::ClearStage() {
   SaveThemeData(m_select_mode, m_select_theme_index);
 }
 
+double DataManager::StageData::ThemeProgressPercent(int stage_index, int stage_count) {
+  if (stage_index == stage_count) return 100.0;
+  return double(stage_index) / double(stage_count) * 100.0;
+}
+
 bool DataManager::StageData::IsEnableNextStage() const {
   return m_select_theme_data && m_select_theme_data->save_data.GetStageByIndex(m_select_stage_index + 1);
 }

@@ -46,6 +46,9 @@ class DataManager::StageData {
   void SaveAllThemeData();
   void SaveMode();
 
+  // The theme progress reported to the game service after a clear: 100 for the last stage.
+  static double ThemeProgressPercent(int stage_index, int stage_count);
+
   // The save file names in the data directory's "Data" folder.
   static std::string SaveFolder();
   static std::string ModeFilePath();
