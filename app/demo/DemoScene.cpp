@@ -7,6 +7,7 @@
 #include "app/demo/Draggable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/automation/Automation.h"
+#include "engine/base/Prefs.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -69,6 +70,8 @@ class ClickCounter : public engine::Component {
   int clicks = 0;
   void OnClick() {
     ++clicks;
+    // Kept across runs, to show the preference store at work.
+    engine::Prefs::SetInt("DEMO_CLICKS", engine::Prefs::GetInt("DEMO_CLICKS") + 1);
     if (sound) sound->Play();
     label->SetText(fmt::format("Clicks: <color=#f4fc1f>{}</color>", clicks));
   }
@@ -83,6 +86,8 @@ class DemoState : public engine::Component {
  protected:
   void Awake() override {
     engine::Automation::RegisterState("demo.clicks", [this] { return std::to_string(counter->clicks); });
+    engine::Automation::RegisterState("demo.saved_clicks",
+                                      [] { return std::to_string(engine::Prefs::GetInt("DEMO_CLICKS")); });
     engine::Automation::RegisterState("demo.drops", [this] { return std::to_string(drag->drops()); });
     engine::Automation::RegisterState("demo.block", [this] {
       const engine::Vec2 p = drag->node()->localPosition();
@@ -90,7 +95,7 @@ class DemoState : public engine::Component {
     });
   }
   void OnDestroy() override {
-    for (const char* name : {"demo.clicks", "demo.drops", "demo.block"})
+    for (const char* name : {"demo.clicks", "demo.saved_clicks", "demo.drops", "demo.block"})
       engine::Automation::UnregisterState(name);
   }
 };

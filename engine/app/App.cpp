@@ -160,7 +160,7 @@ std::string ChooseDataDir(const std::string& from_script) {
   if (dir.empty())
     if (const char* env = std::getenv("HEXFIT_DATA_DIR"); env && *env) dir = env;
   if (dir.empty()) {
-    if (char* pref = SDL_GetPrefPath("hexfit", "Hexfit")) {
+    if (char* pref = SDL_GetPrefPath("", "hexfit")) {
       dir = pref;
       SDL_free(pref);
     }
