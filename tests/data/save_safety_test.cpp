@@ -1,7 +1,6 @@
 // Crash safety of the save files: a write stopped at any step keeps the earlier progress, bad or hostile
 // file contents never crash the load and only reset their own record, and I/O errors keep the old file.
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -66,16 +65,17 @@ TEST_F(SaveSafetyTest, AnInterruptedSaveNeverLosesEarlierProgress) {
   }
 }
 
-TEST_F(SaveSafetyTest, AReadOnlyFolderKeepsTheOldFileAndLogs) {
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+TEST_F(SaveSafetyTest, AFailedWriteKeepsTheOldFileAndLogs) {
   Launch();
   ClearUpTo(MT::CLASSIC, 2, 1);
   const std::string before = Read("theme102.data");
-  ASSERT_EQ(chmod((m_dir + "/Data").c_str(), 0555), 0);
+  // The temporary file cannot be created (a folder stands in its place), as on a full or read-only disk.
+  ASSERT_TRUE(engine::Files::MakeDirectories(DataPath("theme102.data.tmp")));
   ClearUpTo(MT::CLASSIC, 2, 2);
-  ASSERT_EQ(chmod((m_dir + "/Data").c_str(), 0755), 0);
   EXPECT_EQ(Read("theme102.data"), before);
   EXPECT_TRUE(engine::Log::Seen("save failed, previous file kept"));
+  Launch();
+  EXPECT_TRUE(StageOf(MT::CLASSIC, 2, 1).isClear);
 }
 
 // Every file of the JSON parsing test suite, as each save file in turn: no crash, and only the record of
