@@ -50,7 +50,7 @@ void Atlas::Build() {
       throw std::runtime_error("sprite " + r.def->name + " is larger than an atlas page");
     items.push_back({r.w + 2 * kPadding, r.h + 2 * kPadding});
   }
-  const PackResult packed = PackShelves(items, kPageSize);
+  const PackResult packed = PackPages(items, kPageSize);
   for (size_t i = 0; i < m_sprites.size(); ++i) {
     m_sprites[i].page = packed.places[i].page;
     m_sprites[i].x = packed.places[i].x + kPadding;

@@ -1,5 +1,6 @@
 #pragma once
-// Shelf packing of rectangles into square pages: tallest first, left to right, new shelf when a row is full.
+// Packs rectangles into square pages with the maximal-rectangles method (best short side fit): each page
+// keeps the list of its free rectangles, and every sprite goes where it leaves the least slack.
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,6 @@ struct PackResult {
   std::vector<std::pair<int, int>> page_sizes;  // width, height trimmed to what is used
 };
 
-PackResult PackShelves(const std::vector<PackItem>& items, int page_size);
+PackResult PackPages(const std::vector<PackItem>& items, int page_size);
 
 }  // namespace bake

@@ -266,13 +266,26 @@ Ink InkBox(PangoLayout* layout) {
   return Ink{ink.x * s, ink.y * s, ink.width * s, ink.height * s};
 }
 
+// The vertical ink span a steady style uses: capitals, ascenders and descenders of the font.
+Ink ReferenceInk(cairo_t* cr, const TextStyle& style) {
+  PangoLayout* layout = MakeLayout(cr, style, "HÅbdfgjpqy!");
+  const Ink ink = InkBox(layout);
+  g_object_unref(layout);
+  return ink;
+}
+
 }  // namespace
 
 TextSize MeasureText(const TextStyle& style, const std::string& text) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* cr = cairo_create(s);
   PangoLayout* layout = MakeLayout(cr, style, text);
-  const Ink ink = InkBox(layout);
+  Ink ink = InkBox(layout);
+  if (style.steady) {
+    const Ink ref = ReferenceInk(cr, style);
+    ink.y = ref.y;
+    ink.h = ref.h;
+  }
   g_object_unref(layout);
   cairo_destroy(cr);
   cairo_surface_destroy(s);
@@ -283,7 +296,12 @@ void DrawText(cairo_t* cr, const TextStyle& style, const std::string& text, doub
               double max_w) {
   cairo_save(cr);
   PangoLayout* layout = MakeLayout(cr, style, text);
-  const Ink ink = InkBox(layout);
+  Ink ink = InkBox(layout);
+  if (style.steady) {
+    const Ink ref = ReferenceInk(cr, style);
+    ink.y = ref.y;
+    ink.h = ref.h;
+  }
   const double full_w = ink.w + style.outline_width;
   cairo_translate(cr, cx, cy - style.shadow_dy / 2);
   if (max_w > 0 && full_w > max_w) cairo_scale(cr, max_w / full_w, max_w / full_w);

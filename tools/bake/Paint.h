@@ -58,6 +58,9 @@ struct TextStyle {
   Rgba shadow{0, 0, 0, 0};
   double shadow_dy = 0;
   double letter_spacing = 0;  // extra units between letters
+  // Place vertically by the font's cap height and descender instead of this text's own ink, so every
+  // word of a set shares one height and baseline.
+  bool steady = false;
 };
 struct TextSize {
   double w, h;

@@ -54,6 +54,8 @@ void AddButtonSprites(SpriteSet& set, const ArtSources& src);
 void AddScreenSprites(SpriteSet& set, const ArtSources& src);
 void AddDiceSprites(SpriteSet& set, const ArtSources& src);
 void AddEffectSprites(SpriteSet& set, const ArtSources& src);
+void AddTutorialSprites(SpriteSet& set, const ArtSources& src);
+void AddAdSprites(SpriteSet& set, const ArtSources& src);
 
 inline void AddAllSprites(SpriteSet& set, const ArtSources& src) {
   AddBoardSprites(set, src);
@@ -61,7 +63,12 @@ inline void AddAllSprites(SpriteSet& set, const ArtSources& src) {
   AddIconSprites(set, src);
   AddDigitSprites(set, src);
   AddButtonSprites(set, src);
+  AddTitleSprites(set, src);
   AddScreenSprites(set, src);
+  AddDiceSprites(set, src);
+  AddEffectSprites(set, src);
+  AddTutorialSprites(set, src);
+  AddAdSprites(set, src);
 }
 
 }  // namespace bake
