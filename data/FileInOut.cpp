@@ -1,5 +1,10 @@
 #include "data/FileInOut.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "engine/base/Files.h"
@@ -35,9 +40,13 @@ std::string FileInOut::ReadFile(const std::string& dirPath, const std::string& f
   }
   const std::string full = dirPath + filePath;
   if (!engine::Files::Exists(full)) {
-    // A first launch: start the file empty so the next launch finds it.
-    std::string error;
-    if (!engine::Files::WriteTextAtomic(full, "", &error)) engine::Log::Error("FileInOut: " + error);
+    // A first launch: start the file empty so the next launch finds it. Nothing is replaced here, so a
+    // plain exclusive create is enough (a lost empty file is simply created again).
+    const int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0)
+      ::close(fd);
+    else if (errno != EEXIST)
+      engine::Log::Errorf("FileInOut: cannot create {}: {}", full, std::strerror(errno));
     return {};
   }
   auto text = engine::Files::ReadText(full);
