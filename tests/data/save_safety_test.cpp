@@ -30,38 +30,49 @@ void StopNextWriteAt(Step stop, const std::string& name) {
 }
 
 TEST_F(SaveSafetyTest, AnInterruptedSaveNeverLosesEarlierProgress) {
-  for (Step stop : {Step::OpenTemp, Step::WriteData, Step::Sync, Step::Rename, Step::Done}) {
-    SCOPED_TRACE(static_cast<int>(stop));
-    engine::Prefs::DeleteAll();
-    std::string cmd = "rm -rf '" + m_dir + "/Data'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    Launch();
-    ClearUpTo(MT::CLASSIC, 2, 3);  // saved progress: three stages, three stars
-    Hub().AddStarCount(2);
-    ASSERT_TRUE(Stage().OpenThemeByStar(MT::CLASSIC, 3));  // mode and every theme file written
-    const std::string old_text = Read("theme102.data");
+  // Clearing stage 4 writes the achievement file, the star count (preferences) and the theme file; each
+  // of them in turn dies at each step of its write.
+  for (const char* file : {"/theme102.data", "/prefs.json", "/mission.data"}) {
+    for (Step stop : {Step::OpenTemp, Step::WriteData, Step::Sync, Step::Rename, Step::Done}) {
+      SCOPED_TRACE(std::string(file) + " step " + std::to_string(static_cast<int>(stop)));
+      engine::Prefs::DeleteAll();
+      std::string cmd = "rm -rf '" + m_dir + "/Data'";
+      ASSERT_EQ(std::system(cmd.c_str()), 0);
+      Launch();
+      ClearUpTo(MT::CLASSIC, 2, 3);  // saved progress: three stages, three stars
+      Hub().AddStarCount(2);
+      ASSERT_TRUE(Stage().OpenThemeByStar(MT::CLASSIC, 3));  // mode and every theme file written; 0 stars
+      const std::string old_text = file[1] == 't' ? Read("theme102.data") : Read("mission.data");
 
-    // The theme file's save dies part-way while stage 4 is cleared.
-    StopNextWriteAt(stop, "/theme102.data");
-    Select(MT::CLASSIC, 2, 4);
-    Stage().ClearStage();
-    engine::Files::SetFaultHook(nullptr);
-    const bool renamed = stop == Step::Done;
-    if (!renamed) {
-      EXPECT_EQ(Read("theme102.data"), old_text);  // the old file, whole
+      StopNextWriteAt(stop, file);
+      Select(MT::CLASSIC, 2, 4);
+      Stage().ClearStage();
+      engine::Files::SetFaultHook(nullptr);
+      const bool renamed = stop == Step::Done;
+      if (!renamed && file[1] != 'p') {
+        EXPECT_EQ(file[1] == 't' ? Read("theme102.data") : Read("mission.data"),
+                  old_text);  // old file, whole
+      }
+
+      Launch();  // the next launch, over whatever the crash left
+      EXPECT_TRUE(Theme(MT::CLASSIC, 3).save_data.isOpen);
+      for (int s = 1; s <= 3; ++s) EXPECT_TRUE(StageOf(MT::CLASSIC, 2, s).isClear) << s;
+      EXPECT_TRUE(StageOf(MT::CLASSIC, 2, 4).isOpen);
+      // Each file holds its old content or its new one, never a mix.
+      const bool theme_new = renamed || file[1] != 't';
+      const bool stars_new = renamed || file[1] != 'p';
+      const bool quest_new = renamed || file[1] != 'm';
+      EXPECT_EQ(StageOf(MT::CLASSIC, 2, 4).isClear, theme_new);
+      EXPECT_EQ(Hub().m_star_count, stars_new ? 1 : 0);
+      EXPECT_EQ(Hub().achievement->getAchievementByType(ACHIEVEMENT_TYPE::GET_STAR)->current,
+                quest_new ? 4 : 3);
+      EXPECT_EQ(engine::Log::CountSeen("unreadable"), 0);
+
+      // A temporary file left behind is ignored now and replaced by the next write.
+      ClearUpTo(MT::CLASSIC, 2, 5);
+      Launch();
+      EXPECT_TRUE(StageOf(MT::CLASSIC, 2, 5).isClear);
     }
-
-    Launch();  // the next launch, over whatever the crash left
-    EXPECT_TRUE(Theme(MT::CLASSIC, 3).save_data.isOpen);
-    for (int s = 1; s <= 3; ++s) EXPECT_TRUE(StageOf(MT::CLASSIC, 2, s).isClear) << s;
-    EXPECT_TRUE(StageOf(MT::CLASSIC, 2, 4).isOpen);
-    EXPECT_EQ(StageOf(MT::CLASSIC, 2, 4).isClear, renamed);  // the old content or the new, never a mix
-    EXPECT_EQ(engine::Log::CountSeen("Theme file unreadable"), 0);
-
-    // A temporary file left behind is ignored now and replaced by the next write.
-    ClearUpTo(MT::CLASSIC, 2, 5);
-    Launch();
-    EXPECT_TRUE(StageOf(MT::CLASSIC, 2, 5).isClear);
   }
 }
 
