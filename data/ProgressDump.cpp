@@ -1,6 +1,7 @@
 #include "data/ProgressDump.h"
 
 #include "data/DataManager.h"
+#include "data/Intro.h"
 #include "engine/base/LocalTime.h"
 
 using nlohmann::ordered_json;
@@ -68,4 +69,9 @@ ordered_json DumpProgress() {
                             {"state", static_cast<int>(a.state)}});
   out["achievements"] = std::move(achievements);
   return out;
+}
+
+std::string LoadAndDumpProgress() {
+  Intro::LoadAllData();
+  return DumpProgress().dump(2);
 }

@@ -82,6 +82,17 @@ TEST_F(StartupTest, FirstLaunchLeavesEmptyFilesAndTheDailyFile) {
   EXPECT_TRUE(Hub().daily->CheckNewDailyBonus());  // offered at the first title screen
 }
 
+TEST_F(StartupTest, DumpNamesModesThemesStagesCountersDailyAndAchievements) {
+  auto dump = nlohmann::json::parse(LoadAndDumpProgress());
+  for (const char* key : {"counters", "settings", "modes", "daily", "achievements"})
+    EXPECT_TRUE(dump.contains(key));
+  EXPECT_EQ(dump["modes"].size(), 3u);
+  EXPECT_EQ(dump["modes"][0]["themes"][0]["theme"], "Harbor");
+  EXPECT_EQ(dump["modes"][0]["themes"][1]["stages"].size(), 40u);
+  EXPECT_EQ(dump["daily"]["missions"].size(), 5u);
+  EXPECT_EQ(dump["achievements"].size(), 7u);
+}
+
 TEST_F(StartupTest, SecondLaunchReadsTheFilesWithoutErrorAndGivesTheSameState) {
   Launch();
   const auto first = DumpProgress();
