@@ -10,9 +10,11 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/render/Atlas.h"
 #include "engine/templates/Binder.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Properties.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -175,6 +177,8 @@ std::vector<std::string> Templates::CheckAll() {
     auto root = Build(path);
     if (!root) continue;
     ForEachComponent(*root, [&](Component& c) {
+      // A sprite name the atlas lacks is reported by the atlas (an error line, so a problem here).
+      if (auto* img = dynamic_cast<Image*>(&c); img && Atlas::Loaded()) img->ResolvedSprite();
       if (auto* b = dynamic_cast<Bindable*>(&c); b && !b->Bind())
         problems.push_back("Template " + path + ": " + ShortTypeName(typeid(c)) + " did not bind");
     });

@@ -1,0 +1,166 @@
+// Drawing into an offscreen frame: sprites from a small generated atlas, masks, group alpha, letterboxing,
+// and a screenshot written to disk.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/app/Screenshot.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+
+namespace {
+
+using engine::Node;
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = "/tmp/hexfit-render-test-" + std::to_string(::getpid());
+    ASSERT_TRUE(engine::Files::MakeDirectories(dir + "/atlas"));
+    // A 4x2 page: red on the left half, green on the right; sprites at two pixels per layout unit.
+    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect left{0, 0, 2, 2}, right{2, 0, 2, 2};
+    SDL_FillRect(page, &left, SDL_MapRGBA(page->format, 255, 0, 0, 255));
+    SDL_FillRect(page, &right, SDL_MapRGBA(page->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(page, (dir + "/atlas/atlas_0.png").c_str()), 0);
+    SDL_FreeSurface(page);
+    ASSERT_TRUE(
+        engine::Files::WriteTextAtomic(dir + "/atlas/atlas.json", R"({"scale": 2, "pages": ["atlas_0.png"],
+      "sprites": {"red": {"page": 0, "x": 0, "y": 0, "w": 2, "h": 2},
+                  "green": {"page": 0, "x": 2, "y": 0, "w": 2, "h": 2, "border": [1, 1, 1, 1]},
+                  "lost": {"page": 3, "x": 0, "y": 0, "w": 1, "h": 1}}})"));
+    engine::Assets::SetRoots({dir});
+    engine::Log::ClearHistory();
+    ASSERT_TRUE(engine::Atlas::Load());
+    Open(720, 1280);
+    engine::SceneManager::Register("R", [](engine::Scene&) {});
+    engine::SceneManager::Load("R");
+    canvas = engine::Canvas::CreateRoot(engine::SceneManager::Active()->root());
+  }
+  void TearDown() override {
+    engine::SceneManager::Shutdown();
+    engine::Atlas::Clear();
+    Close();
+    std::system(("rm -rf " + dir).c_str());
+  }
+  void Open(int w, int h) {
+    Close();
+    frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(frame);
+    engine::Canvas::SetScreenSize(w, h);
+  }
+  void Close() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (frame) SDL_FreeSurface(frame);
+    renderer = nullptr;
+    frame = nullptr;
+  }
+  void Draw() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    engine::Renderer::DrawScenes(renderer);
+  }
+  // The pixel at a world point, as 0xRRGGBB.
+  uint32_t At(engine::Vec2 world) {
+    const engine::Vec2 p = engine::Canvas::WorldToScreen(world);
+    const auto* px = static_cast<const uint32_t*>(frame->pixels);
+    return px[int(p.y) * (frame->pitch / 4) + int(p.x)] & 0xFFFFFF;
+  }
+  engine::Image* Picture(Node* parent, const char* sprite, engine::Vec2 at, engine::Vec2 size) {
+    Node* n = parent->CreateChild(sprite);
+    n->SetLocalPosition(at);
+    auto* img = n->AddComponent<engine::Image>();
+    img->SetSprite(sprite);
+    img->size = size;
+    return img;
+  }
+
+  std::string dir;
+  SDL_Surface* frame = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Node* canvas = nullptr;
+};
+
+TEST_F(RenderTest, SpritesDrawInTreeOrderAndMissingOnesDrawNothing) {
+  auto* red = Picture(canvas, "red", {0, 0}, {10, 10});
+  red->SetNativeSize();
+  EXPECT_EQ(red->size, (engine::Vec2{1, 1}));  // 2 px at scale 2
+  red->size = {100, 100};
+  Picture(canvas, "green", {50, 0}, {100, 100});
+  Picture(canvas, "nope", {-200, 0}, {100, 100});
+  Draw();
+  EXPECT_EQ(At({-25, 0}), 0xFF0000u);
+  EXPECT_EQ(At({25, 0}), 0x00FF00u);  // the later sibling on top
+  EXPECT_EQ(At({-200, 0}), 0x000000u);
+  Draw();
+  EXPECT_EQ(engine::Log::CountSeen("Atlas: no sprite 'nope'"), 1);  // reported once, not every frame
+  EXPECT_TRUE(engine::Log::Seen("Atlas: sprite 'lost' names page 3 of 1"));
+}
+
+TEST_F(RenderTest, TintMaskAndGroupAlphaApply) {
+  auto* plain = Picture(canvas, "", {0, 0}, {100, 100});  // no sprite: a plain rectangle
+  plain->color = {0, 0, 1, 1};
+  Draw();
+  EXPECT_EQ(At({0, 0}), 0x0000FFu);
+
+  Node* viewport = canvas->CreateChild("Viewport");
+  viewport->SetLocalPosition({300, 0});
+  viewport->AddComponent<engine::Widget>()->size = {40, 40};
+  viewport->AddComponent<engine::Mask>();
+  Picture(viewport, "red", {0, 0}, {200, 200});
+  Draw();
+  EXPECT_EQ(At({300, 0}), 0xFF0000u);
+  EXPECT_EQ(At({300, 60}), 0x000000u);  // clipped by the mask
+  EXPECT_EQ(At({0, 0}), 0x0000FFu);     // the clip ends with the masked subtree
+
+  auto* group = viewport->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0;
+  Draw();
+  EXPECT_EQ(At({300, 0}), 0x000000u);
+}
+
+TEST_F(RenderTest, LetterboxKeepsTheReferenceAreaAndBarsStayBlack) {
+  Open(900, 1280);  // wider than the reference: bars left and right
+  EXPECT_FLOAT_EQ(engine::Canvas::Scale(), 1.0f);
+  EXPECT_EQ(engine::Canvas::WorldToScreen({-360, 640}), (engine::Vec2{90, 0}));
+  const engine::Vec2 back = engine::Canvas::ScreenToWorld(engine::Canvas::WorldToScreen({123, -45}));
+  EXPECT_NEAR(back.x, 123, 1e-3);
+  EXPECT_NEAR(back.y, -45, 1e-3);
+  Picture(canvas, "", {0, 0}, {2000, 2000})->color = {1, 1, 1, 1};
+  Draw();
+  const auto* px = static_cast<const uint32_t*>(frame->pixels);
+  EXPECT_EQ(px[640 * 900 + 45] & 0xFFFFFF, 0x000000u);   // in the left bar
+  EXPECT_EQ(px[640 * 900 + 450] & 0xFFFFFF, 0xFFFFFFu);  // inside
+
+  Open(360, 640);  // half size: everything scales by one half
+  EXPECT_FLOAT_EQ(engine::Canvas::Scale(), 0.5f);
+  EXPECT_EQ(engine::Canvas::WorldToScreen({0, 0}), (engine::Vec2{180, 320}));
+}
+
+TEST_F(RenderTest, ScreenshotWritesTheFrameAsPng) {
+  Picture(canvas, "green", {0, 0}, {720, 1280});
+  Draw();
+  const std::string path = dir + "/shots/deep/frame.png";
+  std::string error;
+  ASSERT_TRUE(engine::SaveScreenshot(renderer, path, error)) << error;
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->w, 720);
+  EXPECT_EQ(loaded->h, 1280);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  EXPECT_EQ(static_cast<const uint32_t*>(argb->pixels)[640 * 720 + 360] & 0xFFFFFF, 0x00FF00u);
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(loaded);
+}
+
+}  // namespace
