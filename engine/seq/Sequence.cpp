@@ -28,6 +28,9 @@ struct Entry {
 struct Scheduler {
   std::vector<Entry> entries;
   uint64_t next_id = 0;
+  uint64_t last_tick_frame = 0;
+  bool ticked = false;
+  bool warned_stuck_clock = false;
   int busy = 0;  // ticks and resumes on the call stack: entries keep their indices meanwhile
   bool hooked = false;
 };
@@ -222,6 +225,13 @@ void Sequences::Shutdown() {
 void Sequences::Tick(float dt) {
   Scheduler& s = S();
   const uint64_t frame = Time::FrameCount();
+  if (s.ticked && frame == s.last_tick_frame && !s.warned_stuck_clock && !s.entries.empty()) {
+    // Frames tell apart by the engine clock's frame count: without Time::BeginFrame no wait ever ends.
+    s.warned_stuck_clock = true;
+    Log::Error("Sequences: two frames ran with the same frame count (Time::BeginFrame missing?)");
+  }
+  s.last_tick_frame = frame;
+  s.ticked = true;
   ++s.busy;
   const size_t count = s.entries.size();  // sequences started during this tick wait for the next
   for (size_t i = 0; i < count; ++i) {

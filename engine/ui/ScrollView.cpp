@@ -96,6 +96,28 @@ Rect ScrollView::ContentBounds() const {
   return r;
 }
 
+namespace {
+
+Vec2 AnchorPoint(const Rect& view, Vec2 pivot) {
+  return {view.x + pivot.x * view.w, view.y + pivot.y * view.h};
+}
+
+}  // namespace
+
+Vec2 ScrollView::AnchoredPosition() const {
+  Node* c = Content();
+  const Widget* w = c ? c->GetComponent<Widget>() : nullptr;
+  if (!w) return {};
+  return c->localPosition() - AnchorPoint(ViewBounds(), w->pivot);
+}
+
+void ScrollView::SetAnchoredPosition(Vec2 anchored) {
+  Node* c = Content();
+  const Widget* w = c ? c->GetComponent<Widget>() : nullptr;
+  if (!w) return;
+  c->SetLocalPosition(anchored + AnchorPoint(ViewBounds(), w->pivot));
+}
+
 Vec2 ScrollView::CalculateOffset(Vec2 delta) const {
   Vec2 offset;
   if (movement_type == MovementType::Unrestricted) return offset;

@@ -72,6 +72,11 @@ class ScrollView : public Component,
   void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
+  // The content's position from its resting place: (0, 0) puts the content's pivot on the same point of
+  // the viewport's rectangle (a top-pivoted list at its top, a left-pivoted one at its left end).
+  Vec2 AnchoredPosition() const;
+  void SetAnchoredPosition(Vec2 anchored);
+
   // The content's and the viewport's rectangles in the viewport's space.
   Rect ContentBounds() const;
   Rect ViewBounds() const;

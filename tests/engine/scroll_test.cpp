@@ -80,6 +80,12 @@ TEST_F(ScrollTest, NormalizedPositionMapsTopToOneAndBottomToZero) {
   // The content is exactly as wide as the view: no horizontal movement.
   EXPECT_EQ(view->horizontalNormalizedPosition(), 0.0f);
 
+  // Anchored positions measure from the resting place: the top for this top-pivoted content.
+  view->SetAnchoredPosition({0, 0});
+  EXPECT_EQ(ContentY(), 500.0f);
+  view->SetVerticalNormalizedPosition(0.5f);
+  EXPECT_EQ(view->AnchoredPosition(), engine::Vec2(0, 1000));
+
   // Content shorter than the view counts as the view's size around its pivot, and reports 0.
   content->size = {400, 600};
   content->node()->SetLocalPosition({0, 500});
