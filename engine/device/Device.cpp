@@ -15,6 +15,10 @@ std::string& CountryOverride() {
   static std::string c;
   return c;
 }
+std::function<bool(const std::string&)>& OpenUrlHook() {
+  static std::function<bool(const std::string&)> hook;
+  return hook;
+}
 std::string& HeadlessClipboard() {
   static std::string c;
   return c;
@@ -75,14 +79,25 @@ void Device::SetCountryOverride(std::string_view country) {
 }
 
 bool Device::OpenUrl(std::string_view url) {
-  const bool web = url.substr(0, 8) == "https://" || url.substr(0, 7) == "http://";
-  if (!web || url.find_first_of(" \n\r\t\"'`") != std::string_view::npos) {
-    Log::Errorf("Device: refused to open '{}' (only http and https addresses)", url);
+  bool allowed = false;
+  for (std::string_view scheme : {"https://", "http://", "market://"})
+    allowed |= url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme;
+  for (char c : url)
+    if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\'' || c == '`' || c == 0x7F)
+      allowed = false;
+  if (!allowed) {
+    Log::Errorf("Device: refused to open '{}' (only http, https and market addresses)", url);
     return false;
   }
   Log::Infof("Device: open {}", url);
+  const std::string address(url);
+  if (OpenUrlHook()) return OpenUrlHook()(address);
   if (App::Headless()) return true;  // a headless run never starts a browser
-  return SDL_OpenURL(std::string(url).c_str()) == 0;
+  return SDL_OpenURL(address.c_str()) == 0;
+}
+
+void Device::SetOpenUrlHook(std::function<bool(const std::string&)> hook) {
+  OpenUrlHook() = std::move(hook);
 }
 
 bool Device::SetClipboard(std::string_view text) {

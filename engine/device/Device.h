@@ -1,5 +1,6 @@
 #pragma once
 // The device: screen density, system language and country, web addresses, clipboard, quitting.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,11 @@ class Device {
   // The locale's country, two upper-case letters ("US", "KR"); "" when unknown. `--country XX` overrides it.
   static std::string Country();
   static void SetCountryOverride(std::string_view country);
-  // Opens an http or https address in the browser; anything else is refused (logged, false).
+  // Opens a web address (http, https) or a store page (market) with the platform; anything else, or an
+  // address with spaces, quotes or control characters, is refused (logged, false).
   static bool OpenUrl(std::string_view url);
+  // Replaces the platform call (tests; headless runs only log the address).
+  static void SetOpenUrlHook(std::function<bool(const std::string&)> hook);
   static bool SetClipboard(std::string_view text);
   static std::string Clipboard();
   // Ends the app at the end of this frame (the game's own quit; not cancellable).
