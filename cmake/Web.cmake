@@ -54,10 +54,10 @@ file(WRITE "${HEXFIT_WEB_JS_FUNCS}" "$autoResumeAudioContext\n$dynCall\n")
 # code that finds them needs no browser case.
 function(hexfit_web_executable target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
-  set(preload
-    "--preload-file" "${HEXFIT_SOURCE_ASSETS}@${HEXFIT_SOURCE_ASSETS}")
+  # (SHELL: keeps CMake from merging the repeated --preload-file flags.)
+  set(preload "SHELL:--preload-file ${HEXFIT_SOURCE_ASSETS}@${HEXFIT_SOURCE_ASSETS}")
   if(EXISTS "${HEXFIT_WEB_BAKED_FROM}")
-    list(APPEND preload "--preload-file" "${HEXFIT_WEB_BAKED_FROM}@${HEXFIT_BAKED_ASSETS}")
+    list(APPEND preload "SHELL:--preload-file ${HEXFIT_WEB_BAKED_FROM}@${HEXFIT_BAKED_ASSETS}")
   else()
     message(WARNING "No baked assets at ${HEXFIT_WEB_BAKED_FROM}: build the native test preset first "
       "(cmake --preset test && cmake --build --preset test); the page will lack the atlas, fonts and sounds.")
@@ -70,10 +70,13 @@ function(hexfit_web_executable target)
     "-lidbfs.js"
     "SHELL:-s EXIT_RUNTIME=0"
     "SHELL:-s ENVIRONMENT=web"
-    "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','ccall']"
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','ccall','cwrap','UTF8ToString']"
+    "SHELL:-s EXPORTED_FUNCTIONS=['_main','_hexfit_web_start','_hexfit_web_back','_hexfit_web_state','_hexfit_web_node_point']"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/engine/web/storage.pre.js"
     "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${HEXFIT_WEB_JS_FUNCS}"
     "SHELL:-s MIN_WEBGL_VERSION=1"
     "SHELL:-s MAX_WEBGL_VERSION=2")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/engine/web/storage.pre.js")
   # Relink when the assets change (the preload packs them into hexfit.data).
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${HEXFIT_SOURCE_ASSETS}/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files})

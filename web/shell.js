@@ -1,0 +1,96 @@
+// The page around the game: sizes the canvas to the window in portrait with letterboxing (sharp on dense
+// screens), shows a loading line, forwards the game's output to the console and keeps the browser's back
+// gesture inside the game (it becomes the game's back key). Loaded before hexfit.js.
+'use strict';
+(function () {
+  // The game's reference screen is 720 x 1280: portrait 9:16.
+  const ASPECT = 720 / 1280;
+  const canvas = document.getElementById('canvas');
+  const status = document.getElementById('status');
+
+  // --- layout ---------------------------------------------------------------------------------------------
+  // CSS size = the largest 9:16 box in the window, centred (black bars elsewhere). SDL sees that the canvas
+  // is sized by CSS and renders at CSS size x devicePixelRatio, so text and edges stay sharp.
+  function layout() {
+    const vw = window.innerWidth, vh = window.innerHeight;
+    let w = vw, h = Math.round(vw / ASPECT);
+    if (h > vh) {
+      h = vh;
+      w = Math.round(vh * ASPECT);
+    }
+    canvas.style.width = w + 'px';
+    canvas.style.height = h + 'px';
+    canvas.style.left = Math.floor((vw - w) / 2) + 'px';
+    canvas.style.top = Math.floor((vh - h) / 2) + 'px';
+  }
+  layout();
+  // Registered before the game starts, so this runs before SDL's own resize handler reads the CSS size.
+  window.addEventListener('resize', layout);
+  window.addEventListener('orientationchange', layout);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
+
+  // --- loading line ---------------------------------------------------------------------------------------
+  let started = false;
+  function setStatus(text) {
+    if (started && !status.classList.contains('error')) return;
+    const m = /^Downloading data\.\.\. \((\d+)\/(\d+)\)/.exec(text || '');
+    if (m) text = 'Loading… ' + Math.floor((100 * Number(m[1])) / Math.max(1, Number(m[2]))) + '%';
+    status.textContent = text || '';
+    status.style.display = text ? 'block' : 'none';
+  }
+  function fail(text) {
+    status.classList.add('error');
+    status.style.display = 'block';
+    status.textContent = text;
+  }
+
+  // --- console --------------------------------------------------------------------------------------------
+  // The engine writes "[level] message" lines to stderr; they go to the console at their level.
+  function forward(line) {
+    if (/^\[error\]/.test(line)) console.error(line);
+    else if (/^\[warning\]/.test(line)) console.warn(line);
+    else console.log(line);
+  }
+
+  // --- back gesture ---------------------------------------------------------------------------------------
+  // One extra history entry stands in front of the page; the back gesture pops it, the game gets its back
+  // key and the entry is put back, so the browser never leaves mid-stage. (Browsers may skip such an entry
+  // until the player has touched the page; from then on it holds.)
+  if (!history.state || history.state.hexfit !== 'game') {
+    history.replaceState({hexfit: 'page'}, '');
+    history.pushState({hexfit: 'game'}, '');
+  }
+  window.addEventListener('popstate', function () {
+    if (history.state && history.state.hexfit === 'game') return;  // a forward step back onto the entry
+    history.pushState({hexfit: 'game'}, '');
+    if (started && window.Module && Module._hexfit_web_back) Module._hexfit_web_back();
+  });
+
+  // --- the module -----------------------------------------------------------------------------------------
+  canvas.addEventListener('webglcontextlost', function (e) {
+    e.preventDefault();
+    fail('The display was lost. Reload the page to continue.');
+  });
+  window.addEventListener('error', function (e) {
+    fail('The game stopped: ' + (e.message || e));
+  });
+
+  window.Module = {
+    canvas: canvas,
+    arguments: [],
+    print: forward,
+    printErr: forward,
+    setStatus: setStatus,
+    monitorRunDependencies: function (left) {
+      if (left > 0 && !started) setStatus('Loading…');
+    },
+    postRun: [function () {
+      started = true;
+      status.style.display = 'none';
+      canvas.focus();
+    }],
+    onAbort: function (what) {
+      fail('The game stopped: ' + what);
+    },
+  };
+})();
