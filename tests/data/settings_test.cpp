@@ -89,9 +89,10 @@ TEST_F(SettingsTest, SoundSwitchesShareOneEventShowClearedRaisesNone) {
 }
 
 TEST_F(SettingsTest, TextLookupAndMissingIds) {
-  TranslateManager& texts = TranslateManager::Instance();
-  EXPECT_EQ(texts.GetLanguageText("Sub_Option_Sample_1"), "No Key_Sub_Option_Sample_1");  // no language yet
+  EXPECT_EQ(TranslateManager::Instance().GetLanguageText("Sub_Option_Sample_1"),
+            "No Key_Sub_Option_Sample_1");  // no language yet
   Launch();
+  TranslateManager& texts = TranslateManager::Instance();
   EXPECT_EQ(texts.GetLanguageText("Sub_Option_Sample_1"), "Sound Effects");
   EXPECT_EQ(texts.GetLanguageText("Nope"), "No Key_Nope");
   EXPECT_EQ(texts.GetLanguageText("Twice"), "second");  // a later row replaces an earlier one
