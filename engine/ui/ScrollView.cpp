@@ -267,7 +267,38 @@ void ScrollView::LateUpdate(float dt) {
   const bool changed = !m_has_prev || c->localPosition() != m_prev_position ||
                        !(content_rect == m_prev_content) || !(view == m_prev_view);
   RememberState();
-  if (changed) onValueChanged.Invoke(normalizedPosition());
+  if (changed) {
+    UpdateScrollbar(horizontal_scrollbar, 0);
+    UpdateScrollbar(vertical_scrollbar, 1);
+    onValueChanged.Invoke(normalizedPosition());
+  }
+}
+
+void ScrollView::UpdateScrollbar(Node* bar, int axis) const {
+  if (!bar) return;
+  Widget* track = bar->GetComponent<Widget>();
+  Node* handle_node = bar->Find("Handle");
+  Widget* handle = handle_node ? handle_node->GetComponent<Widget>() : nullptr;
+  if (!track || !handle) return;
+  const Rect content_rect = ContentBounds();
+  const Rect view = ViewBounds();
+  const float content_size = SizeOf(content_rect, axis);
+  const float share = content_size > 0 ? std::clamp(SizeOf(view, axis) / content_size, 0.0f, 1.0f) : 1.0f;
+  const Rect t = track->LocalRect();
+  const float track_size = SizeOf(t, axis);
+  const float length = std::min(track_size, std::max(scrollbar_min_handle, track_size * share));
+  const float normalized =
+      std::clamp(axis == 0 ? horizontalNormalizedPosition() : verticalNormalizedPosition(), 0.0f, 1.0f);
+  const float start = MinOf(t, axis) + (track_size - length) * normalized;  // from the left or bottom
+  Vec2 size = handle->size;
+  Set(size, axis, length);
+  Set(size, 1 - axis, SizeOf(t, 1 - axis));
+  handle->size = size;
+  Vec2 p;
+  Set(p, axis, start + (axis == 0 ? handle->pivot.x : handle->pivot.y) * length);
+  Set(p, 1 - axis,
+      MinOf(t, 1 - axis) + (axis == 0 ? handle->pivot.y : handle->pivot.x) * SizeOf(t, 1 - axis));
+  handle_node->SetLocalPosition(p);
 }
 
 void ScrollView::RememberState() {

@@ -13,7 +13,8 @@
 //
 // Each LateUpdate moves the content by the velocity (decelerating by deceleration_rate per second) or
 // springs it back inside the bounds (elastic), and raises onValueChanged with the normalized position
-// when the content or the rectangles changed since the last frame. Subclasses (the recycling list)
+// when the content or the rectangles changed since the last frame. The viewport's Widget should be a raycast
+// target, so that drags between rows reach the view. Subclasses (the recycling list)
 // override the drag handlers and run their own late step after ScrollView::LateUpdate.
 #include <functional>
 #include <string>
@@ -46,9 +47,13 @@ class ScrollView : public Component,
   MovementType movement_type = MovementType::Elastic;
   float elasticity = 0.1f;  // seconds the content takes (about) to spring back
   bool inertia = true;
-  float deceleration_rate = 0.135f;      // the share of the velocity kept after one second
-  Node* horizontal_scrollbar = nullptr;  // shown or hidden by the owner (the recycling list)
+  float deceleration_rate = 0.135f;  // the share of the velocity kept after one second
+  // Scrollbars: nodes with a Widget (the track) and a child "Handle" with a Widget, which the view sizes
+  // and places each LateUpdate by the visible share and the normalized position. Shown or hidden by the
+  // owner (the recycling list's visibility rule).
+  Node* horizontal_scrollbar = nullptr;
   Node* vertical_scrollbar = nullptr;
+  float scrollbar_min_handle = 20;  // layout units
 
   Event<Vec2> onValueChanged;  // the normalized position
   // Called after the view's own handling of each drag step.
@@ -101,6 +106,7 @@ class ScrollView : public Component,
   void SetContentPosition(Vec2 position);
   Vec2 PointerInViewport(const PointerEventData& event) const;
   void RememberState();
+  void UpdateScrollbar(Node* bar, int axis) const;
 
   Vec2 m_velocity;
   bool m_dragging = false;

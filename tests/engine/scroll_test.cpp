@@ -175,6 +175,20 @@ TEST_F(ScrollTest, OnlyTheEnabledAxisMovesAndDragCallbacksFollowTheViewsOwn) {
   EXPECT_EQ(view->velocity().y, 0.0f);
 }
 
+TEST_F(ScrollTest, ScrollbarHandleShowsTheVisibleShareAndPosition) {
+  engine::Node* bar = list->CreateChild("Scrollbar");
+  engine::Widget::Ensure(bar)->size = {10, 900};  // centred track from -450 to 450
+  engine::Node* handle = bar->CreateChild("Handle");
+  engine::Widget::Ensure(handle);
+  view->vertical_scrollbar = bar;
+  Step();
+  EXPECT_EQ(engine::Widget::Ensure(handle)->size, engine::Vec2(10, 300)) << "1000 of 3000 visible";
+  EXPECT_EQ(handle->localPosition(), engine::Vec2(0, 300)) << "at the top";
+  view->SetVerticalNormalizedPosition(0);
+  Step();
+  EXPECT_EQ(handle->localPosition(), engine::Vec2(0, -300)) << "at the bottom";
+}
+
 TEST_F(ScrollTest, DisabledViewIgnoresDrags) {
   view->SetEnabled(false);
   Drag({0, 0}, {0, 300}, 3);
