@@ -111,7 +111,7 @@ size_t Subset(const FaceJob& job, const std::string& out_dir, std::vector<uint32
   for (uint32_t c : job.required) {
     if (covered.count(c))
       hb_set_add(unicodes, c);
-    else if (c != '\n')
+    else
       missing.push_back(c);
   }
   // Keep every layout feature: Devanagari needs its conjunct and mark features to shape at all.
@@ -143,6 +143,11 @@ size_t Subset(const FaceJob& job, const std::string& out_dir, std::vector<uint32
 
 void BakeFonts(const FontBakeOptions& opt) {
   fs::create_directories(opt.out_dir);
+  // Start clean so a face the bake no longer uses does not linger in the package.
+  for (const auto& entry : fs::directory_iterator(opt.out_dir)) {
+    const auto ext = entry.path().extension();
+    if (ext == ".ttf" || ext == ".otf" || ext == ".ttc") fs::remove(entry.path());
+  }
   std::map<std::string, std::string> texts = ReadColumns(opt.language_table);
   {
     std::ifstream in(opt.samples);
@@ -180,9 +185,11 @@ void BakeFonts(const FontBakeOptions& opt) {
     jobs["KO"] = cjk(1, "kr");
     AddRange(jobs["KO"].chars, 0x3131, 0x318E);  // compatibility jamo
     jobs["ZH"] = cjk(2, "sc");
-    FaceJob deva{std::string(kNotoDir) + "NotoSansDevanagari-" + w + ".ttf",
+    // Hindi texts mix Devanagari with Latin theme names; Lohit Devanagari draws both (one weight only,
+    // so bold Hindi uses it too).
+    FaceJob deva{"/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf",
                  0,
-                 "NotoSansDevanagari-" + w + ".ttf",
+                 "Lohit-Devanagari.ttf",
                  "Deva",
                  {},
                  {}};
@@ -222,6 +229,8 @@ void BakeFonts(const FontBakeOptions& opt) {
   fs::copy_file("/usr/share/doc/fonts-noto-core/copyright", opt.out_dir + "/LICENSE-noto-core.txt",
                 fs::copy_options::overwrite_existing);
   fs::copy_file("/usr/share/doc/fonts-noto-cjk/copyright", opt.out_dir + "/LICENSE-noto-cjk.txt",
+                fs::copy_options::overwrite_existing);
+  fs::copy_file("/usr/share/doc/fonts-lohit-deva/copyright", opt.out_dir + "/LICENSE-lohit-devanagari.txt",
                 fs::copy_options::overwrite_existing);
   std::ofstream out(opt.out_dir + "/fonts.json");
   out << index.dump(1) << "\n";

@@ -26,6 +26,15 @@ struct ArtSources {
   nlohmann::json titles;  // titles.json: the words drawn as title pictures
 };
 
+// Tile colour and mark k (0-based) of blocks.json, for pictures that show blocks.
+struct BlockLook {
+  std::string colour, mark;
+};
+inline BlockLook BlockAt(const ArtSources& src, size_t k) {
+  const auto& t = src.blocks.at("tiles").at(k % src.blocks.at("tiles").size());
+  return {t.at("colour").get<std::string>(), t.at("mark").get<std::string>()};
+}
+
 class SpriteSet {
  public:
   void Add(SpriteDef def) { m_sprites.push_back(std::move(def)); }

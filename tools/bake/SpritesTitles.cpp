@@ -142,15 +142,14 @@ void AddTitleSprites(SpriteSet& set, const ArtSources& src) {
             -0.09);
 
   set.Group("Logo");
-  set.Add({"logo_hexfit", "The game's logo on the title screen", 620, 250, [](cairo_t* cr) {
-             // A cluster of tiles behind the word.
-             const char* marks[] = {"star", "dot", "heart", "diamond", "triangle", "plus", "ring"};
-             const Rgba colours[] = {Hex("#FFD426"), Hex("#F23B4C"), Hex("#8A4BF0"), Hex("#93DB2E"),
-                                     Hex("#FF8C1A"), Hex("#2FD0E8"), Hex("#1E9E5A")};
+  std::vector<BlockLook> looks;
+  for (size_t k : {2u, 0u, 7u, 3u, 1u, 5u, 4u}) looks.push_back(BlockAt(src, k));
+  set.Add({"logo_hexfit", "The game's logo on the title screen", 620, 250, [looks](cairo_t* cr) {
+             // A wave of tiles above the word.
              const double pos[][2] = {{112, 70}, {178, 46}, {244, 70}, {310, 46},
                                       {376, 70}, {442, 46}, {508, 70}};
-             for (int i = 0; i < 7; ++i)
-               DrawBlockTile(cr, colours[i], marks[i], pos[i][0] + 40, pos[i][1] + 12, 0.62);
+             for (size_t i = 0; i < looks.size(); ++i)
+               DrawBlockTile(cr, Hex(looks[i].colour), looks[i].mark, pos[i][0], pos[i][1], 0.8);
              const TextStyle word{"Noto Sans Display Bold", 132, kWhite, Hex("#DDE7FF"), kInk, 16,
                                   Alpha(kShadow, 0.6),      8,   2};
              DrawText(cr, word, "Hexfit", 310, 172, 600);

@@ -60,14 +60,16 @@ void DrawHand(cairo_t* cr, double cx, double cy, double scale, bool pressed) {
   cairo_restore(cr);
 }
 
-void AddTutorialSprites(SpriteSet& set, const ArtSources&) {
+void AddTutorialSprites(SpriteSet& set, const ArtSources& src) {
   set.Group("Tutorial");
   set.Add({"hand_point", "Tutorial hand pointer (fingertip at 34, 30 from the top left)", 112, 150,
            [](cairo_t* cr) { DrawHand(cr, 34, 30, 1.0, false); }});
   set.Add({"hand_press", "Tutorial hand pressing (ripples under the fingertip at 34, 30)", 112, 150,
            [](cairo_t* cr) { DrawHand(cr, 34, 30, 1.0, true); }});
+  std::vector<BlockLook> looks;
+  for (size_t k : {0u, 2u, 5u, 7u, 3u}) looks.push_back(BlockAt(src, k));
   set.Add({"howto_play", "How-to-play picture: drag a block from below onto the free cells", 560, 360,
-           [](cairo_t* cr) {
+           [looks](cairo_t* cr) {
              BevelRoundRect(cr, 8, 8, 544, 336, 36, Bevel{Hex("#243266"), 6, 8, 0.5, 0.12});
              // A small board: five columns by two rows, three cells free for the block below.
              const double s = 0.8, step_x = 69 * s, step_y = 81 * s;
@@ -83,8 +85,6 @@ void AddTutorialSprites(SpriteSet& set, const ArtSources&) {
                  cairo_fill(cr);
                  cairo_restore(cr);
                }
-             const char* marks[] = {"dot", "star", "plus", "heart"};
-             const Rgba colours[] = {Hex("#F23B4C"), Hex("#FFD426"), Hex("#2FD0E8"), Hex("#8A4BF0")};
              int k = 0;
              for (int x = 0; x < 5; ++x)
                for (int y = 0; y < 2; ++y) {
@@ -103,16 +103,16 @@ void AddTutorialSprites(SpriteSet& set, const ArtSources&) {
                    cairo_stroke(cr);
                    cairo_restore(cr);
                  } else {
-                   DrawBlockTile(cr, colours[k % 4], marks[k % 4], px, py, s);
+                   DrawBlockTile(cr, Hex(looks[k % 4].colour), looks[k % 4].mark, px, py, s);
                    ++k;
                  }
                }
              // The block waiting below (three green tiles) and the path it takes.
-             const Rgba green = Hex("#93DB2E");
+             const Rgba green = Hex(looks[4].colour);
              const double bx = 80, by = 300;
-             DrawBlockTile(cr, green, "diamond", bx, by, s);
-             DrawBlockTile(cr, green, "diamond", bx, by - step_y, s);
-             DrawBlockTile(cr, green, "diamond", bx + step_x, by - step_y / 2, s);
+             DrawBlockTile(cr, green, looks[4].mark, bx, by, s);
+             DrawBlockTile(cr, green, looks[4].mark, bx, by - step_y, s);
+             DrawBlockTile(cr, green, looks[4].mark, bx + step_x, by - step_y / 2, s);
              cairo_move_to(cr, bx + 90, by - 30);
              cairo_curve_to(cr, 230, 320, 330, 300, 332, 222);
              SetColor(cr, kWhite);
