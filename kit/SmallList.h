@@ -7,6 +7,7 @@
 // An index outside the capacity (or, for RemoveAt, outside 0..Count-1) is a caller's bug: it is logged and
 // answered with T{} (reads) or dropped (writes); the list is not changed.
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace QxBase {
 
 template <class T>
 class SmallList {
+  static_assert(!std::is_same_v<T, bool>, "std::vector<bool> has no element references");
+
  public:
   std::vector<T> data;  // empty until the first insertion
   int Count = 0;

@@ -36,8 +36,9 @@ struct Scheduler {
 };
 
 Scheduler& S() {
-  static Scheduler s;
-  return s;
+  // Never destroyed: scenes torn down at exit still tell it about their components.
+  static Scheduler* s = new Scheduler;
+  return *s;
 }
 
 void OnOwnerStopped(Component* owner) {
