@@ -47,3 +47,14 @@ GridCell SnapAnchor(engine::Vec2 origin);
 
 // How far a held block is lifted above the finger.
 inline constexpr float kDragLift = 150.0f;
+
+// Where a held block's origin stands for a pointer at `pointer` (in the drag container's space): centred on
+// the pointer by the block's centre offset and lifted above the finger.
+inline engine::Vec2 DragOrigin(engine::Vec2 pointer, engine::Vec2 center_offset) {
+  return pointer + center_offset + engine::Vec2(0.0f, kDragLift);
+}
+
+// The anchor cell under a held block: what every press, drag and release reports.
+inline GridCell DragAnchor(engine::Vec2 pointer, engine::Vec2 center_offset) {
+  return SnapAnchor(DragOrigin(pointer, center_offset));
+}

@@ -5,21 +5,21 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 
-std::string TableManager::StageData::StageKey(MODE_TYPE mode, int theme, int stage) {
-  return fmt::format("{0}_{1}_{2}", static_cast<int>(mode), theme, stage);
+std::string TableManager::StageData::StageKey(MODE_TYPE mode, int theme, int stage_index) {
+  return fmt::format("{0}_{1}_{2}", static_cast<int>(mode), theme, stage_index);
 }
 
-std::string TableManager::StageData::StagePath(MODE_TYPE mode, int theme, int stage) {
+std::string TableManager::StageData::StagePath(MODE_TYPE mode, int theme, int stage_index) {
   int m = static_cast<int>(mode);
-  return fmt::format("Tables/mode_{0:02}/theme_{1:02}/map_{2:02}_{3:02}_{4:03}", m, theme, m, theme, stage);
+  return fmt::format("Tables/mode_{0:02}/theme_{1:02}/map_{2:02}_{3:02}_{4:03}", m, theme, m, theme, stage_index);
 }
 
-const TableStage* TableManager::StageData::GetStageData(MODE_TYPE mode, int theme, int stage) {
-  std::string key = StageKey(mode, theme, stage);
+const TableStage* TableManager::StageData::GetStageData(MODE_TYPE mode, int theme, int stage_index) {
+  std::string key = StageKey(mode, theme, stage_index);
   auto found = dic_stage.find(key);
   if (found != dic_stage.end()) return found->second.get();
 
-  std::string path = StagePath(mode, theme, stage);
+  std::string path = StagePath(mode, theme, stage_index);
   ++read_count;
   auto text = engine::Assets::LoadText(path);
   if (!text) {

@@ -23,11 +23,11 @@ class TableManager : public Singleton<TableManager> {
     // The stage's table, or nullptr when its asset is missing or unreadable (logged with the path; nothing
     // is cached then, so a repaired file is picked up by the next call). The record stays valid and
     // unchanged until the process ends.
-    const TableStage* GetStageData(MODE_TYPE mode, int theme, int stage);
+    const TableStage* GetStageData(MODE_TYPE mode, int theme, int stage_index);
 
     // "1_3_12" and "Tables/mode_01/theme_03/map_01_03_012" for mode 1, theme 3, stage 12.
-    static std::string StageKey(MODE_TYPE mode, int theme, int stage);
-    static std::string StagePath(MODE_TYPE mode, int theme, int stage);
+    static std::string StageKey(MODE_TYPE mode, int theme, int stage_index);
+    static std::string StagePath(MODE_TYPE mode, int theme, int stage_index);
 
     int read_count = 0;  // assets read so far (tests check that a cached stage reads nothing)
   };

@@ -48,3 +48,13 @@ TEST(GridGeometry, CentreOffsets) {
   EXPECT_EQ(BlockCenterOffset({{1, -1}, {0, -1}}), engine::Vec2(-34.5f, 121.5f));
   EXPECT_EQ(BlockCenterOffset({{-2, 0}, {2, 2}}), engine::Vec2(0, 0));
 }
+
+TEST(GridGeometry, HeldBlockIsReadAfterTheLift) {
+  // A finger just under cell (2, 3) drops a one-tile block on that cell: 150 up, centre offset (0, 0).
+  engine::Vec2 cell = GridPositionFloat(2, 3);
+  EXPECT_EQ(DragAnchor(cell - engine::Vec2(0, 150), BlockCenterOffset({{0, 0}})), (GridCell{2, 3}));
+  EXPECT_EQ(DragAnchor(cell, BlockCenterOffset({{0, 0}})), (GridCell{2, 5}));
+  // A block of tiles (0,0), (1,0), (0,1) is held by its middle: its centre offset moves the anchor left.
+  engine::Vec2 center = BlockCenterOffset({{0, 0}, {1, 0}, {0, 1}});
+  EXPECT_EQ(DragAnchor(GridPositionFloat(2, 3) + engine::Vec2(34.5f + 1, -150), center), (GridCell{2, 3}));
+}

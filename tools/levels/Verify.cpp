@@ -389,8 +389,9 @@ VerifyReport VerifyTables(const std::string& dir) {
     std::vector<TableThemeSort> sorts;
     if (!ReadTable(dir, sort_names[m - 1], sorts, report)) continue;
     std::vector<std::pair<int, int>> order;  // (order, theme)
-    for (const auto& [mode, theme] : themes) {
-      if (mode != m) continue;
+    for (const auto& mode_theme : themes) {
+      if (mode_theme.first != m) continue;
+      const int theme = mode_theme.second;
       auto row = std::find_if(sorts.begin(), sorts.end(),
                               [&](const TableThemeSort& r) { return r.theme_index == theme; });
       if (row == sorts.end()) {
