@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "engine/app/FrameStats.h"
 #include "engine/app/Screenshot.h"
 #include "engine/audio/Audio.h"
+#include "engine/automation/Automation.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
@@ -85,7 +87,7 @@ void UpdateScreenSize() {
   }
 }
 
-void SetPaused(bool paused) {
+void ChangePause(bool paused) {
   AppState& a = A();
   if (a.paused == paused) return;
   a.paused = paused;
@@ -94,7 +96,7 @@ void SetPaused(bool paused) {
   a.pause_event.Invoke(paused);
 }
 
-void RequestQuit() {
+void AskToQuit() {
   AppState& a = A();
   a.cancel_quit = false;
   a.quit_requested_event.Invoke();
@@ -112,21 +114,21 @@ void PollEvents() {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
-        RequestQuit();
+        AskToQuit();
         break;
       case SDL_APP_TERMINATING:
         a.quit = true;
         break;
       case SDL_APP_WILLENTERBACKGROUND:
-        SetPaused(true);
+        ChangePause(true);
         break;
       case SDL_APP_DIDENTERFOREGROUND:
-        SetPaused(false);
+        ChangePause(false);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) ChangePause(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) ChangePause(false);
         break;
       // Mouse and the first finger are one pointer (SDL turns touches into mouse events); other buttons
       // and further fingers are ignored.
@@ -237,12 +239,14 @@ bool RunFrame() {
 
   Input::BeginFrame();
   PollEvents();
+  if (a.script && !a.script->Finished()) a.script->Step(dt);
   if (a.paused) {
+    // In the background nothing updates or draws, but the real-time clock runs on (and a script may
+    // wait there, then resume).
     Time::AdvanceRealtime(dt + beyond);
     if (!a.options.headless) SDL_Delay(50);
-    return !a.quit;
+    return !a.quit && !(a.script && a.script->Finished());
   }
-  if (a.script && !a.script->Finished()) a.script->Step(dt);
   if (Input::KeyPressedThisFrame("F1")) a.counter->Toggle();
 
   Time::BeginFrame(dt);
@@ -399,6 +403,11 @@ int App::Main(int argc, char** argv, Config config) {
   Fonts::Load();
   ComponentRegistry::RegisterEngineComponents();
   a.counter = std::make_unique<FrameCounter>();
+  // What every script can check, whatever the game registers.
+  Automation::RegisterState("app.scene", [] { return SceneManager::ActiveName(); });
+  Automation::RegisterState("app.frame", [] { return std::to_string(Time::FrameCount()); });
+  Automation::RegisterState("app.time", [] { return fmt::format("{:.2f}", Time::RealtimeSinceStartup()); });
+  Automation::RegisterState("app.paused", [] { return std::string(A().paused ? "true" : "false"); });
   if (a.config.register_scenes) a.config.register_scenes();
 
   if (o.check_templates) {
@@ -461,6 +470,12 @@ void App::Quit() {
 }
 bool App::Paused() {
   return A().paused;
+}
+void App::RequestQuit() {
+  AskToQuit();
+}
+void App::SetPaused(bool paused) {
+  ChangePause(paused);
 }
 
 }  // namespace engine

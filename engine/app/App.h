@@ -41,7 +41,11 @@ class App {
   static void CancelQuit();
   // Ends the app at the end of the current frame.
   static void Quit();
+  // As if the player closed the window: asks QuitRequestedEvent's listeners first.
+  static void RequestQuit();
   static bool Paused();
+  // Sends the app to the background (true) or brings it back (false), as the platform does.
+  static void SetPaused(bool paused);
 };
 
 }  // namespace engine

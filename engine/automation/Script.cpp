@@ -129,7 +129,7 @@ ParsedScript ParseScript(std::string_view text, std::string_view file) {
       if (ok && i < a.size()) ok = ToNumber(a[i++], c.number) && IsWhole(c.number) && c.number >= 1;
       ok = ok && i == a.size();
       why = "drag needs X1 Y1 X2 Y2 [STEPS] (points or @Node/Path)";
-    } else if (n == "back" || n == "quit") {
+    } else if (n == "back" || n == "quit" || n == "pause" || n == "resume" || n == "close") {
       ok = a.empty();
       why = n + " takes nothing";
     } else if (n == "wait") {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/app/App.h"
 #include "engine/automation/Automation.h"
 #include "engine/base/Files.h"
 #include "engine/base/LocalTime.h"
@@ -204,6 +205,12 @@ ScriptRunner::Result ScriptRunner::Execute(const ScriptCommand& c, double dt) {
       return Result::Yield;
     }
     Input::PointerUp({m_to[0], m_to[1]});
+    return Result::YieldNext;
+  } else if (n == "pause" || n == "resume") {
+    App::SetPaused(n == "pause");
+    return Result::YieldNext;
+  } else if (n == "close") {
+    App::RequestQuit();
     return Result::YieldNext;
   } else if (n == "back") {
     Input::Back();
