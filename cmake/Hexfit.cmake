@@ -45,12 +45,12 @@ function(hexfit_test name)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/TestEnvironment.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     HEXFIT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     HEXFIT_SOURCE_ASSETS="${HEXFIT_SOURCE_ASSETS}"
     HEXFIT_BAKED_ASSETS="${HEXFIT_BAKED_ASSETS}")
   hexfit_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
