@@ -22,8 +22,15 @@
 
 namespace {
 std::atomic<long> g_allocations{0};
-}
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCounting = false;  // the counters read -1
+#else
+constexpr bool kCounting = true;
+#endif
+}  // namespace
 
+// The sanitizers bring their own allocator: count only in plain builds.
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -39,6 +46,7 @@ void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -79,7 +87,9 @@ void Frames(benchmark::State& state) {
     engine::SceneManager::Frame(kStep);
     ++frames;
   }
-  state.counters["allocs/frame"] = frames ? double(g_allocations.load() - before) / double(frames) : 0;
+  state.counters["allocs/frame"] = !kCounting ? -1
+                                   : frames   ? double(g_allocations.load() - before) / double(frames)
+                                              : 0;
 }
 
 void BM_SequenceFrames(benchmark::State& state) {
@@ -169,7 +179,9 @@ void BM_SmallListRefill(benchmark::State& state) {
     benchmark::DoNotOptimize(sizes.Last());
     ++rounds;
   }
-  state.counters["allocs/refill"] = rounds ? double(g_allocations.load() - before) / double(rounds) : 0;
+  state.counters["allocs/refill"] = !kCounting ? -1
+                                    : rounds   ? double(g_allocations.load() - before) / double(rounds)
+                                               : 0;
 }
 BENCHMARK(BM_SmallListRefill);
 
