@@ -25,7 +25,7 @@ void UIData::SetStageItemData() {
   for (int r = 0; r < rows; ++r) {
     StageScrollItemData row;
     for (int i = 4 * r; i < 4 * r + 4 && i < count; ++i) {
-      row.stage_data.push_back(&stages[i]);
+      row.stage_data[i - 4 * r] = &stages[i];
       if (stages[i].isOpen && !stages[i].isClear) advertise = r;
     }
     m_list_stage_item_datas.push_back(std::move(row));

@@ -10,7 +10,7 @@
 class StageScrollItemData {
  public:
   bool isShowAds = false;
-  std::vector<StageSaveData*> stage_data;  // up to 4 stages; fewer in a theme's last row
+  std::array<StageSaveData*, 4> stage_data{};  // a row of stages; nullptr for the empty slots of the last row
   IN_HOUSE_ADS_TYPE inhouse_type = IN_HOUSE_ADS_TYPE::LANTERN;
 };
 

@@ -50,7 +50,8 @@ TEST_F(AdsTest, AdvertRowStandsAboveTheNextStage) {
   ASSERT_EQ(ui.m_list_stage_item_datas.size(), 5u);  // 4 rows of stages and the advert
   EXPECT_TRUE(ui.m_list_stage_item_datas[1].isShowAds);
   EXPECT_EQ(ui.m_list_stage_item_datas[2].stage_data[0]->index, 5);
-  EXPECT_EQ(ui.m_list_stage_item_datas[4].stage_data.size(), 2u);  // stages 13 and 14
+  EXPECT_EQ(ui.m_list_stage_item_datas[4].stage_data[1]->index, 14);  // the last row: stages 13 and 14
+  EXPECT_EQ(ui.m_list_stage_item_datas[4].stage_data[2], nullptr);
 
   ClearUpTo(MT::CLASSIC, 3, 3);  // nothing left to play: above the last row
   Select(MT::CLASSIC, 3, 1);
