@@ -412,9 +412,11 @@ int App::Main(int argc, char** argv, Config config) {
 
   if (o.check_templates) {
     const auto templates = Templates::ListAll();
-    const auto problems = Templates::CheckAll();
+    std::vector<std::string> unregistered;
+    const auto problems = Templates::CheckAll(&unregistered);
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
-    std::printf("templates: %zu checked, %zu problems\n", templates.size(), problems.size());
+    std::printf("templates: %zu checked, %zu problems, %zu components of unregistered types\n",
+                templates.size(), problems.size(), unregistered.size());
     a.exit_code = problems.empty() ? 0 : 1;
     return Shutdown();
   }

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollViewTemplates.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -129,6 +130,8 @@ void ComponentRegistry::RegisterEngineComponents() {
     a.SetVolume(volume);
     return true;
   });
+  // Scroll views, layout groups, layout elements and animators.
+  RegisterScrollAndLayoutComponents();
 }
 
 }  // namespace engine

@@ -75,6 +75,12 @@ bool BuildNode(std::string_view template_path, const nlohmann::json& desc, const
         }
         const std::string type = c["type"].get<std::string>();
         error.clear();
+        if (!ComponentRegistry::IsRegistered(type)) {
+          // Not an error of the file: the class may belong to a library this program does not register.
+          Log::Warning(
+              fmt::format("Template {}: node '{}': unknown component '{}'", template_path, where, type));
+          continue;
+        }
         if (!ComponentRegistry::Create(type, node, c, error)) fail(type + ": " + error);
       }
     }
@@ -168,10 +174,13 @@ std::vector<std::string> Templates::ListAll() {
   return {found.begin(), found.end()};
 }
 
-std::vector<std::string> Templates::CheckAll() {
+std::vector<std::string> Templates::CheckAll(std::vector<std::string>* unregistered) {
   std::vector<std::string> problems;
   const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) problems.emplace_back(line);
+    if (level == LogLevel::Warning && unregistered &&
+        line.find("unknown component '") != std::string_view::npos)
+      unregistered->emplace_back(line);
   });
   for (const auto& path : ListAll()) {
     auto root = Build(path);

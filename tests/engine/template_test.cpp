@@ -133,7 +133,7 @@ TEST_F(TemplateTest, MissingMalformedAndWrongTemplatesAreReported) {
       {"name": "C", "components": [{"type": "Text", "font_size": "big"}]}]})");
   engine::Node* odd = engine::Templates::Instantiate("Popup/Odd", canvas);
   ASSERT_NE(odd, nullptr);
-  EXPECT_TRUE(engine::Log::Seen("node 'Odd/A': NoSuchThing: unknown component 'NoSuchThing'"));
+  EXPECT_TRUE(engine::Log::Seen("Template Popup/Odd: node 'Odd/A': unknown component 'NoSuchThing'"));
   EXPECT_TRUE(engine::Log::Seen("node 'Odd/B': Image: unknown property 'colour'"));
   EXPECT_TRUE(engine::Log::Seen("node 'Odd/C': Text: property 'font_size' must be a number"));
   EXPECT_NE(odd->Find("C"), nullptr);
@@ -162,10 +162,19 @@ TEST_F(TemplateTest, BinderReportsEveryFieldItCouldNotBind) {
 TEST_F(TemplateTest, CheckAllFindsEveryTemplateAndItsBindingProblems) {
   Write("Popup/Sample", kPopup);
   Write("Popup/Unbound", R"({"components": [{"type": "PopupSample"}]})");
-  EXPECT_EQ(engine::Templates::ListAll(), (std::vector<std::string>{"Popup/Sample", "Popup/Unbound"}));
-  const auto problems = engine::Templates::CheckAll();
+  Write("Popup/Foreign", R"({"components": [{"type": "SomeGameClass"}]})");
+  EXPECT_EQ(engine::Templates::ListAll(),
+            (std::vector<std::string>{"Popup/Foreign", "Popup/Sample", "Popup/Unbound"}));
+  std::vector<std::string> unregistered;
+  const auto problems = engine::Templates::CheckAll(&unregistered);
+  // A type this program does not register is listed, not counted against the file.
+  ASSERT_EQ(unregistered.size(), 1u);
+  EXPECT_NE(unregistered[0].find("Popup/Foreign"), std::string::npos);
   ASSERT_FALSE(problems.empty());
-  for (const auto& p : problems) EXPECT_EQ(p.find("Popup/Sample"), std::string::npos) << p;
+  for (const auto& p : problems) {
+    EXPECT_EQ(p.find("Popup/Sample"), std::string::npos) << p;
+    EXPECT_EQ(p.find("Popup/Foreign"), std::string::npos) << p;
+  }
   bool saw_unbound = false;
   for (const auto& p : problems)
     saw_unbound |= p.find("Template Popup/Unbound: PopupSample did not bind") != std::string::npos;
