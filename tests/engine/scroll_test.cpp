@@ -274,6 +274,24 @@ TEST_F(LayoutTest, HorizontalGroupWithoutControlAlignsChildrenOfTheirOwnSize) {
   EXPECT_EQ(engine::Widget::Ensure(y)->size, engine::Vec2(100, 80));
 }
 
+TEST_F(LayoutTest, PaddersAndRowsOfARecyclingListLandWhereItsScrollPositionSays) {
+  // Ten rows of 185 in a 1000 viewport, scrolled to 400: rows 2..7 alive, the padders stand in for the rest.
+  auto* group = content->node()->AddComponent<engine::VerticalLayoutGroup>();
+  content->size = {400, 1850};
+  engine::Node* first = AddRow(content->node(), "PadderFirst", 370);
+  std::vector<engine::Node*> rows;
+  for (int i = 2; i <= 7; ++i) rows.push_back(AddRow(content->node(), "Row", 185));
+  AddRow(content->node(), "PadderLast", 1850 - 8 * 185);
+  view->SetAnchoredPosition({0, 400});
+  group->LayoutNow();
+  EXPECT_EQ(view->verticalNormalizedPosition(), 1 - 400.0f / 850);
+  const auto top_in_view = [&](engine::Node* n) { return ContentY() + RectOf(n).yMax(); };
+  EXPECT_EQ(top_in_view(first), 900.0f);
+  EXPECT_EQ(top_in_view(rows[0]), 530.0f) << "row 2 starts 370 down the content, 30 above the view's top";
+  EXPECT_EQ(top_in_view(rows[5]) - 185, -580.0f) << "row 7 reaches past the view's bottom (-500)";
+  EXPECT_EQ(RectOf(rows[3]).w, 400.0f) << "rows fill the content's width";
+}
+
 TEST_F(LayoutTest, TemplatesCreateScrollViewsAndLayoutsWithCheckedProperties) {
   engine::RegisterScrollAndLayoutComponents();
   engine::Node* box = list->CreateChild("Box");
