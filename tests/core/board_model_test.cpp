@@ -166,6 +166,10 @@ TEST_F(BoardModel, HintsSkipPlacedHeldAndUnsolvedBlocks) {
   hexa.ChangeBlockState(0, BLOCK_STATE::PUT_MAP);
   hexa.ChangeBlockState(2, BLOCK_STATE::SELECTED);
   EXPECT_EQ(hexa.ShowHintBlockIndex(), 3);  // 0 on the board, 1 has no solution, 2 held
+  // A block without a solution position still plays like any other.
+  EXPECT_TRUE(hexa.IsEnablePutBlock(1, 4, 4));
+  hexa.PutBlockToMap(1, 4, 4);
+  EXPECT_TRUE(hexa.mapManager->m_array_map[4][4].isOnBlock);
   hexa.ReSetAllBlocks();
   EXPECT_EQ(hexa.ShowHintBlockIndex(), 0);
   EXPECT_EQ(hexa.ShowHintBlockIndex(), 2);
