@@ -37,3 +37,9 @@ inline constexpr const char* kTextIds[] = {
     "Mode_Double",
     "Mode_Trick",
 };
+
+// The ids used as format strings: each text holds the placeholder {0} in every language.
+inline constexpr const char* kFormatTextIds[] = {
+    "In_Game_Result_3rd",      "Sub_Mode_open1_Sample_2",     "Sub_Mode_open2_Sample_2",
+    "Sub_Mode_open2_Sample_3", "Sub_Daily_mission_Pop_up1_2", "Daily_Gift_Sample_2",
+};

@@ -111,6 +111,10 @@ TEST(LanguageTable, EveryTextIdInEveryColumn) {
   std::map<std::string, TableLanguageData> by_key;
   for (const auto& row : *rows) EXPECT_TRUE(by_key.emplace(row.key, row).second) << "twice: " << row.key;
 
+  for (const char* id : kFormatTextIds) {
+    ASSERT_TRUE(by_key.count(id)) << id;
+    EXPECT_NE(by_key[id].EN.find("{0}"), std::string::npos) << id;
+  }
   std::set<std::string> ids(std::begin(kTextIds), std::end(kTextIds));
   // The achievement titles of the shipped mission table.
   if (auto mission = engine::Files::ReadText(std::string(HEXFIT_SOURCE_ASSETS) + "/Tables/mission.json")) {
