@@ -102,13 +102,20 @@ bool Animator::LoadController(std::string_view asset_path) {
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
+  SetTrigger(trigger, nullptr);
+}
+
+void Animator::SetTrigger(std::string_view trigger, std::function<void()> on_end) {
   for (size_t i = 0; i < m_triggers.size(); ++i) {
     if (m_triggers[i].name != trigger) continue;
     if (isActiveAndEnabled()) {
       m_pending = -1;
+      m_pending_on_end = nullptr;
       StartClip(m_triggers[i].clip);
+      m_on_end = std::move(on_end);
     } else {
       m_pending = int(i);
+      m_pending_on_end = std::move(on_end);
     }
     return;
   }
@@ -117,6 +124,7 @@ void Animator::SetTrigger(std::string_view trigger) {
 
 void Animator::Play(std::shared_ptr<const AnimClip> clip) {
   m_pending = -1;
+  m_pending_on_end = nullptr;
   if (clip)
     StartClip(std::move(clip));
   else
@@ -126,6 +134,7 @@ void Animator::Play(std::shared_ptr<const AnimClip> clip) {
 void Animator::Stop() {
   ++m_generation;
   m_playing = false;
+  m_on_end = nullptr;
 }
 
 void Animator::AddEventHandler(std::string name, std::function<void()> handler) {
@@ -153,6 +162,8 @@ void Animator::OnEnable() {
     const int pending = m_pending;
     m_pending = -1;
     StartClip(m_triggers[size_t(pending)].clip);
+    m_on_end = std::move(m_pending_on_end);
+    m_pending_on_end = nullptr;
   } else if (m_default) {
     StartClip(m_default);
   } else {
@@ -166,6 +177,7 @@ void Animator::OnDisable() {
 
 void Animator::StartClip(std::shared_ptr<const AnimClip> clip) {
   ++m_generation;
+  m_on_end = nullptr;
   m_clip = std::move(clip);
   m_time = 0;
   m_playing = m_clip != nullptr;
@@ -257,7 +269,11 @@ void Animator::Update(float dt) {
     if (ended) m_time = clip.length;
     Apply(m_time);
     if (ended) m_playing = false;
-    RunEvents(before, m_time);
+    const unsigned generation = m_generation;
+    if (!RunEvents(before, m_time) || !ended || generation != m_generation || !m_on_end) return;
+    std::function<void()> on_end = std::move(m_on_end);
+    m_on_end = nullptr;
+    on_end();
     return;
   }
   if (m_time < clip.length) {

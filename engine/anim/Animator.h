@@ -49,6 +49,9 @@ class Animator : public Component {
   // Starts the trigger's clip now when live; otherwise when it next becomes live. An unknown trigger is
   // logged and ignored.
   void SetTrigger(std::string_view trigger);
+  // The same, and `on_end` runs once when that clip ends (after its events); it is dropped when the clip is
+  // replaced or stopped first. Looping clips never end.
+  void SetTrigger(std::string_view trigger, std::function<void()> on_end);
   // Plays a clip directly (nullptr stops).
   void Play(std::shared_ptr<const AnimClip> clip);
   void Stop();
@@ -89,7 +92,9 @@ class Animator : public Component {
   std::vector<std::pair<std::string, std::function<void()>>> m_handlers;
   std::shared_ptr<const AnimClip> m_clip;
   std::vector<Binding> m_bindings;
-  int m_pending = -1;  // trigger index waiting for the animator to become live
+  std::function<void()> m_on_end;          // of the playing clip
+  std::function<void()> m_pending_on_end;  // of the waiting trigger
+  int m_pending = -1;                      // trigger index waiting for the animator to become live
   float m_time = 0;
   float m_alpha = 1;
   bool m_playing = false;

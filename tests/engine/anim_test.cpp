@@ -188,6 +188,29 @@ TEST_F(AnimTest, BadClipsAndTriggersAreReportedNotPlayed) {
   EXPECT_FALSE(anim->IsPlaying());
 }
 
+TEST_F(AnimTest, EndCallbackRunsOnceAfterTheClipsEventsUnlessReplaced) {
+  auto* anim = popup->AddComponent<engine::Animator>();
+  ASSERT_TRUE(anim->LoadController("Anim/Popup"));
+  std::string trace;
+  anim->AddEventHandler("OnCompleteOpenAnimation", [&] { trace += "event;"; });
+  anim->SetTrigger("open", [&] { trace += "end;"; });
+  for (int i = 0; i < 4; ++i) Step();
+  EXPECT_EQ(trace, "event;end;");
+
+  trace.clear();
+  anim->SetTrigger("open", [&] { trace += "lost;"; });
+  Step();
+  anim->SetTrigger("close");  // replaces the open clip: its end callback goes with it
+  for (int i = 0; i < 4; ++i) Step();
+  EXPECT_EQ(trace, "");
+
+  popup->SetActive(false);  // waiting for the node, the callback waits too
+  anim->SetTrigger("close", [&] { trace += "closed;"; });
+  popup->SetActive(true);
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_EQ(trace, "closed;");
+}
+
 TEST_F(AnimTest, HandlerThatFiresAnotherTriggerWinsOverTheEndingClip) {
   auto* anim = popup->AddComponent<engine::Animator>();
   ASSERT_TRUE(anim->LoadController("Anim/Popup"));
