@@ -15,6 +15,7 @@
 #include "Atlas.h"
 #include "ContactSheet.h"
 #include "FontBake.h"
+#include "Paint.h"
 #include "SpriteList.h"
 #include "SpriteSet.h"
 
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
   try {
     const auto start = std::chrono::steady_clock::now();
     if (args.count("--atlas-out") || args.count("--contact-sheet") || args.count("--sprite-list")) {
+      // The words are pictures: drawing them in a fallback face would change the look unnoticed.
+      if (bake::ResolvedFamily("Noto Sans Display Bold") != "Noto Sans Display")
+        throw std::runtime_error("the display font Noto Sans Display is missing (package fonts-noto-core)");
       bake::ArtSources src{ReadJson(art + "/blocks.json"), ReadJson(art + "/titles.json")};
       bake::SpriteSet set;
       bake::AddAllSprites(set, src);

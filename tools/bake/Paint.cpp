@@ -276,6 +276,22 @@ Ink ReferenceInk(cairo_t* cr, const TextStyle& style) {
 
 }  // namespace
 
+std::string ResolvedFamily(const std::string& font) {
+  PangoFontMap* map = pango_cairo_font_map_get_default();
+  PangoContext* context = pango_font_map_create_context(map);
+  PangoFontDescription* desc = pango_font_description_from_string(font.c_str());
+  std::string family;
+  if (PangoFont* loaded = pango_context_load_font(context, desc)) {
+    PangoFontDescription* got = pango_font_describe(loaded);
+    if (const char* f = pango_font_description_get_family(got)) family = f;
+    pango_font_description_free(got);
+    g_object_unref(loaded);
+  }
+  pango_font_description_free(desc);
+  g_object_unref(context);
+  return family;
+}
+
 TextSize MeasureText(const TextStyle& style, const std::string& text) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* cr = cairo_create(s);

@@ -65,6 +65,9 @@ struct TextStyle {
 struct TextSize {
   double w, h;
 };
+// The family fontconfig resolves a font description to, so the bake can refuse a silent fallback.
+std::string ResolvedFamily(const std::string& font);
+
 // Size of the ink box including outline and shadow.
 TextSize MeasureText(const TextStyle& style, const std::string& text);
 // Draws text centred on (cx, cy); shrinks it to fit max_w when max_w > 0.
