@@ -133,6 +133,10 @@ TEST(LanguageTable, EveryTextIdInEveryColumn) {
       EXPECT_FALSE(column.empty());
       EXPECT_EQ(column.find("{0}") != std::string::npos, placeholder) << column;
       EXPECT_EQ(column.find("No Key_"), std::string::npos);
+      // Texts are used as format strings: no brace besides the placeholder.
+      std::string rest = column;
+      for (size_t at; (at = rest.find("{0}")) != std::string::npos;) rest.erase(at, 3);
+      EXPECT_EQ(rest.find_first_of("{}"), std::string::npos) << column;
     }
   }
 }
