@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimCheck.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
@@ -221,6 +222,26 @@ TEST_F(AnimTest, HandlerThatFiresAnotherTriggerWinsOverTheEndingClip) {
   EXPECT_TRUE(anim->IsPlaying());
   EXPECT_EQ(anim->CurrentClip()->name, "Anim/PopupClose");
   EXPECT_EQ(popup->localScale(), engine::Vec2(1, 1));  // the close clip's first keys
+}
+
+TEST_F(AnimTest, AssetCheckNamesEveryBrokenClipAndController) {
+  EXPECT_TRUE(engine::CheckAnimationAssets().empty());
+  Write("Anim/Sub/Bad.anim.json", R"({"tracks": [{"property": "spin", "keys": [{"t": 0, "v": 1}]}]})");
+  Write("Anim/Lost.animator.json", R"({"triggers": {"open": "Anim/Nowhere"}})");
+  const std::vector<std::string> problems = engine::CheckAnimationAssets();
+  ASSERT_EQ(problems.size(), 3u);  // the bad clip, the missing clip and the controller that names it
+  EXPECT_NE(problems[0].find("Anim/Sub/Bad: track 0: unknown property 'spin'"), std::string::npos)
+      << problems[0];
+  EXPECT_NE(problems[2].find("Anim/Lost"), std::string::npos) << problems[2];
+}
+
+// Every clip and controller the game ships loads.
+TEST(AnimAssets, ShippedClipsAndControllersLoad) {
+  const std::vector<std::string> saved = engine::Assets::Roots();
+  engine::Assets::SetRoots({HEXFIT_BAKED_ASSETS, HEXFIT_SOURCE_ASSETS});
+  const std::vector<std::string> problems = engine::CheckAnimationAssets();
+  engine::Assets::SetRoots(saved);
+  for (const std::string& p : problems) ADD_FAILURE() << p;
 }
 
 }  // namespace
