@@ -38,13 +38,21 @@ void GameServiceManager::ShowLeaderBoard() {
   Login();
 }
 
-void GameServiceManager::UnLockAchievement(const std::string&, double) {
+void GameServiceManager::UnLockAchievement(const std::string& achievement_ID, double percent) {
   // Signed out: nothing is sent and nothing is kept for later.
+  engine::Log::Debug(
+      fmt::format("GameServiceManager: signed out, progress {} {:.1f}% not sent", achievement_ID, percent));
 }
 
-void GameServiceManager::AddAchievement(const std::string&, int) {}
+void GameServiceManager::AddAchievement(const std::string& achievement_ID, int step) {
+  engine::Log::Debug(
+      fmt::format("GameServiceManager: signed out, step {} of {} not sent", step, achievement_ID));
+}
 
-void GameServiceManager::AddLeaderboardPoint(const std::string&, long) {}
+void GameServiceManager::AddLeaderboardPoint(const std::string& leader_board_ID, long value) {
+  engine::Log::Debug(
+      fmt::format("GameServiceManager: signed out, score {} for {} not sent", value, leader_board_ID));
+}
 
 std::string GameServiceManager::getAchievementID(MODE_TYPE mode, int themeIndex) const {
   using namespace GameServiceIds;

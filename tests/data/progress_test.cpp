@@ -180,6 +180,8 @@ TEST_F(ProgressTest, GameServiceProgressPercent) {
   EXPECT_EQ(GameServiceManager::Instance().getAchievementID(MT::CLASSIC, 1), "achievement_classic_novice2");
   EXPECT_EQ(GameServiceManager::Instance().getAchievementID(MT::TRICK, 5), "achievement_trick_novice");
   EXPECT_EQ(GameServiceManager::Instance().getAchievementID(MT::DOUBLE, 6), "");
+  ClearUpTo(MT::CLASSIC, 3, 1);
+  EXPECT_TRUE(engine::Log::Seen("progress achievement_classic_junior2 33.3% not sent"));
   EXPECT_DOUBLE_EQ(DataManager::StageData::ThemeProgressPercent(7, 28), 25.0);
   EXPECT_DOUBLE_EQ(DataManager::StageData::ThemeProgressPercent(28, 28), 100.0);
 }
