@@ -60,5 +60,18 @@ TEST_F(AdsTest, AdvertRowStandsAboveTheNextStage) {
   EXPECT_TRUE(ui.m_list_stage_item_datas[0].isShowAds);
 }
 
+TEST_F(AdsTest, WithoutAnAdNetworkOnlyCloseCallbacksRunAndInTheNextFrame) {
+  AdManager* ads = AdManager::Instance();
+  std::string order;
+  ads->ShowRewarded([&] { order += "reward;"; }, [&] { order += "close;"; }, AdManager::REWARD_TYPE::REWARD);
+  ads->ShowInterstitial(AdManager::INTERSTITIAL_TYPE::INTERSTITIAL, [&] { order += "interstitial;"; });
+  EXPECT_EQ(order, "");  // queued, not run from inside the call
+  engine::SceneManager::Frame(1.0f / 60);
+  EXPECT_EQ(order, "close;interstitial;");
+  engine::SceneManager::Frame(1.0f / 60);
+  EXPECT_EQ(order, "close;interstitial;");
+  EXPECT_FALSE(ads->IsEnableRewardAds(AdManager::REWARD_TYPE::REWARD));
+}
+
 }  // namespace
 }  // namespace datatest
