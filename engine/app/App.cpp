@@ -190,7 +190,11 @@ bool CreateOutput() {
       return false;
     }
     a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    a.vsync = a.renderer != nullptr;
+    // Presenting paces the loop only on a 60 Hz display; faster ones get the frame-rate wait as well.
+    SDL_DisplayMode mode;
+    const bool sixty =
+        SDL_GetWindowDisplayMode(a.window, &mode) == 0 && mode.refresh_rate > 0 && mode.refresh_rate <= 61;
+    a.vsync = a.renderer != nullptr && sixty;
     if (!a.renderer) {
       Log::Warning(std::string("App: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
       a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);

@@ -4,14 +4,17 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -179,6 +182,51 @@ TEST_F(InputTest, KeysAndTheBackKeyLastOneFrame) {
   EXPECT_TRUE(engine::Input::KeyHeld("Escape"));
   engine::Input::KeyUp("Escape");
   EXPECT_FALSE(engine::Input::AnyKeyHeld());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputTest, ButtonClicksOnlyWhenInteractableAndTintsWhilePressed) {
+  Node* n = Box(canvas, "button", {0, 0}, /*record=*/false);
+  auto* button = n->AddComponent<engine::Button>();
+  int clicks = 0;
+  button->onClick.AddListener(this, [&] { ++clicks; });
+  engine::Input::PointerDown(Screen({0, 0}));
+  EXPECT_EQ(ImageOf(n).state_tint, button->pressed_tint);
+  engine::Input::PointerUp(Screen({0, 0}));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(ImageOf(n).state_tint, engine::Color::White());
+
+  button->SetInteractable(false);
+  EXPECT_EQ(ImageOf(n).state_tint, button->disabled_tint);
+  engine::Input::PointerDown(Screen({0, 0}));
+  engine::Input::PointerUp(Screen({0, 0}));
+  EXPECT_EQ(clicks, 1);
+
+  button->SetInteractable(true);
+  button->onClick.RemoveListeners(this);
+  engine::Input::PointerDown(Screen({0, 0}));
+  engine::Input::PointerUp(Screen({0, 0}));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputTest, ToggleFlipsOnClickAndShowsItsGraphic) {
+  Node* n = Box(canvas, "toggle", {0, 0}, /*record=*/false);
+  Node* check = n->CreateChild("Check");
+  auto* toggle = n->AddComponent<engine::Toggle>();
+  toggle->graphic_path = "Check";
+  toggle->SetIsOn(false, false);
+  std::vector<bool> seen;
+  toggle->onValueChanged.AddListener(this, [&](bool on) { seen.push_back(on); });
+  engine::Input::PointerDown(Screen({0, 0}));
+  engine::Input::PointerUp(Screen({0, 0}));
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_TRUE(check->activeSelf());
+  toggle->SetIsOn(false, /*notify=*/false);  // a screen showing a stored setting
+  EXPECT_FALSE(check->activeSelf());
+  EXPECT_EQ(seen, (std::vector<bool>{true}));
 }
 
 }  // namespace

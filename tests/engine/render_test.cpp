@@ -129,6 +129,38 @@ TEST_F(RenderTest, TintMaskAndGroupAlphaApply) {
   EXPECT_EQ(At({300, 0}), 0x000000u);
 }
 
+TEST_F(RenderTest, SlicedImagesKeepTheirCornersAndFilledOnesCrop) {
+  // A 3x3 frame sprite (white ring, blue centre) at one pixel per 20 units: its border is 20 units wide.
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 255, 255, 255, 255));
+  SDL_Rect centre{1, 1, 1, 1};
+  SDL_FillRect(page, &centre, SDL_MapRGBA(page->format, 0, 0, 255, 255));
+  ASSERT_EQ(IMG_SavePNG(page, (dir + "/atlas/frame.png").c_str()), 0);
+  SDL_FreeSurface(page);
+  ASSERT_TRUE(
+      engine::Files::WriteTextAtomic(dir + "/atlas/frame.json", R"({"scale": 0.05, "pages": ["frame.png"],
+      "sprites": {"frame": {"page": 0, "x": 0, "y": 0, "w": 3, "h": 3, "border": [1, 1, 1, 1]}}})"));
+  ASSERT_TRUE(engine::Atlas::LoadFile(dir + "/atlas/frame.json"));
+
+  auto* sliced = Picture(canvas, "frame", {0, 0}, {300, 100});
+  sliced->type = engine::ImageType::Sliced;
+  Draw();
+  EXPECT_EQ(At({-140, 0}), 0xFFFFFFu);  // left border, 20 units wide whatever the width
+  EXPECT_EQ(At({-120, 0}), 0x0000FFu);  // the centre stretches
+  EXPECT_EQ(At({100, 0}), 0x0000FFu);
+  EXPECT_EQ(At({0, 45}), 0xFFFFFFu);  // top border
+
+  sliced->type = engine::ImageType::Filled;
+  sliced->fill_amount = 0.5f;
+  Draw();
+  EXPECT_NE(At({-100, 0}), 0x000000u);
+  EXPECT_EQ(At({100, 0}), 0x000000u);  // the right half is not drawn
+  sliced->fill_from_end = true;
+  Draw();
+  EXPECT_EQ(At({-100, 0}), 0x000000u);
+  EXPECT_NE(At({100, 0}), 0x000000u);
+}
+
 TEST_F(RenderTest, LetterboxKeepsTheReferenceAreaAndBarsStayBlack) {
   Open(900, 1280);  // wider than the reference: bars left and right
   EXPECT_FLOAT_EQ(engine::Canvas::Scale(), 1.0f);
