@@ -81,6 +81,7 @@ int PrintStats(const std::string& dir) {
   for (const auto& mode : modes) {
     for (const auto& theme : mode.themes) {
       int quarters = 4;
+      Sums whole;
       for (int q = 0; q < quarters; ++q) {
         int from = 1 + q * theme.stageCount / quarters, to = (q + 1) * theme.stageCount / quarters;
         Sums sums;
@@ -94,6 +95,7 @@ int PrintStats(const std::string& dir) {
           SolveResult r = StageSolver(stage).Solve(kCap);
           auto f = MeasureStage(stage);
           sums.Add(f, r);
+          whole.Add(f, r);
           per_mode[mode.index].Add(f, r);
         }
         std::string label = q == 0 ? name_of(ThemeKey(static_cast<MODE_TYPE>(mode.index), theme.index)) : "";
@@ -103,6 +105,9 @@ int PrintStats(const std::string& dir) {
                     sums.Avg(sums.blocks), sums.Avg(sums.cells), sums.Avg(sums.solutions),
                     100.0 * sums.Avg(sums.unique), sums.Avg(sums.nodes), sums.Avg(sums.difficulty));
       }
+      std::printf("%-8s %-5s %-10s %-7s %6.2f %6.1f %8.1f %7.0f%% %9.0f %10.1f\n", "", "", "", "  all",
+                  whole.Avg(whole.blocks), whole.Avg(whole.cells), whole.Avg(whole.solutions),
+                  100.0 * whole.Avg(whole.unique), whole.Avg(whole.nodes), whole.Avg(whole.difficulty));
     }
   }
   std::printf("\nCharacter of each mode (averages per stage):\n");
