@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Paint.h"
+#include "Preview.h"
 
 namespace bake {
 
@@ -86,7 +87,9 @@ void WriteContactSheet(const Atlas& atlas, const std::string& path, const std::s
       tiles.push_back(i);
   // Height first: the strip, then each group's header and rows.
   const int strip_h = tiles.empty() ? 0 : 2 * 180 + 60;
-  int height = 60 + strip_h;
+  // The mock screen, at half size, beside a note; only on the full sheet.
+  const int preview_h = only_group.empty() ? 640 + 50 : 0;
+  int height = 60 + strip_h + preview_h;
   auto in_filter = [&](size_t g) {
     return only_group.empty() || groups[g].title.find(only_group) != std::string::npos;
   };
@@ -116,6 +119,22 @@ void WriteContactSheet(const Atlas& atlas, const std::string& path, const std::s
       y += 180;
     }
     y += 24;
+  }
+  if (preview_h > 0) {
+    cairo_rectangle(cr, 0, y, kSheetW, 40);
+    cairo_set_source_rgb(cr, 0.11, 0.14, 0.25);
+    cairo_fill(cr);
+    Label(cr, "In use: a mock in-game screen from the baked sprites at the board's geometry (half size)", 0,
+          y + 6, kSheetW, 22, Hex("#FFFFFF"));
+    y += 50;
+    cairo_save(cr);
+    cairo_translate(cr, (kSheetW - 360) / 2.0, y);
+    cairo_scale(cr, 0.5, 0.5);
+    cairo_rectangle(cr, 0, 0, 720, 1280);
+    cairo_clip(cr);
+    DrawPreview(cr, atlas);
+    cairo_restore(cr);
+    y += 640;
   }
   for (size_t g = 0; g < groups.size(); ++g) {
     if (!in_filter(g)) continue;

@@ -2,7 +2,7 @@
 // and renders a labelled contact sheet for review.
 //
 //   hexfit-bake --art assets/art --atlas-out DIR [--contact-sheet PATH.png [--contact-group TITLE]]
-//               [--sprite-list PATH.md]
+//               [--preview SCREEN.png] [--sprite-list PATH.md]
 //   hexfit-bake --art assets/art --fonts-out DIR [--language assets/Tables/language.json]
 #include <chrono>
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "ContactSheet.h"
 #include "FontBake.h"
 #include "Paint.h"
+#include "Preview.h"
 #include "SpriteList.h"
 #include "SpriteSet.h"
 
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
   const std::string art = args["--art"];
   try {
     const auto start = std::chrono::steady_clock::now();
-    if (args.count("--atlas-out") || args.count("--contact-sheet") || args.count("--sprite-list")) {
+    if (args.count("--atlas-out") || args.count("--contact-sheet") || args.count("--preview") ||
+        args.count("--sprite-list")) {
       // The words are pictures: drawing them in a fallback face would change the look unnoticed.
       if (bake::ResolvedFamily("Noto Sans Display Bold") != "Noto Sans Display")
         throw std::runtime_error("the display font Noto Sans Display is missing (package fonts-noto-core)");
@@ -54,12 +56,20 @@ int main(int argc, char** argv) {
       bake::SpriteSet set;
       bake::AddAllSprites(set, src);
       if (args.count("--sprite-list")) bake::WriteSpriteList(set, args["--sprite-list"]);
-      if (args.count("--atlas-out") || args.count("--contact-sheet")) {
+      if (args.count("--atlas-out") || args.count("--contact-sheet") || args.count("--preview")) {
         bake::Atlas atlas(set);
         atlas.Build();
         if (args.count("--atlas-out")) {
           std::filesystem::create_directories(args["--atlas-out"]);
           atlas.Write(args["--atlas-out"]);
+        }
+        if (args.count("--preview")) {
+          cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 720, 1280);
+          cairo_t* cr = cairo_create(screen);
+          bake::DrawPreview(cr, atlas);
+          cairo_destroy(cr);
+          cairo_surface_write_to_png(screen, args["--preview"].c_str());
+          cairo_surface_destroy(screen);
         }
         if (args.count("--contact-sheet"))
           bake::WriteContactSheet(atlas, args["--contact-sheet"], args["--contact-group"]);

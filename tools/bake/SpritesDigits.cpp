@@ -1,4 +1,7 @@
 // Three digit sets drawn in equal-width cells, as the number images lay digits on a fixed grid.
+#include <algorithm>
+#include <cmath>
+
 #include "Paint.h"
 #include "Palette.h"
 #include "SpriteSet.h"
@@ -7,12 +10,16 @@ namespace bake {
 
 namespace {
 
-void AddDigitSet(SpriteSet& set, const std::string& prefix, const std::string& purpose, double w, double h,
-                 const TextStyle& style) {
+void AddDigitSet(SpriteSet& set, const std::string& prefix, const std::string& purpose, double min_w,
+                 double h, TextStyle style) {
+  // One cell for all ten digits, wide enough for the widest, and one baseline.
+  style.steady = true;
+  double w = min_w;
+  for (int d = 0; d <= 9; ++d) w = std::max(w, std::ceil(MeasureText(style, std::to_string(d)).w));
   for (int d = 0; d <= 9; ++d) {
     const std::string digit = std::to_string(d);
     set.Add({prefix + digit, purpose + " " + digit, w, h,
-             [style, digit, w, h](cairo_t* cr) { DrawText(cr, style, digit, w / 2, h / 2, w - 1); }});
+             [style, digit, w, h](cairo_t* cr) { DrawText(cr, style, digit, w / 2, h / 2); }});
   }
 }
 
@@ -23,15 +30,15 @@ void AddDigitSprites(SpriteSet& set, const ArtSources&) {
   set.Group("Digits");
   // Counters on the dark headers and HUD: white with an ink outline.
   TextStyle small{"Noto Sans Display Bold", 34, kWhite, Hex("#DDE6FF"), kInk, 6, Alpha(kShadow, 0.5), 2.5};
-  AddDigitSet(set, "digit_small_", "Counter digit", 26, 36, small);
+  AddDigitSet(set, "digit_small_", "Counter digit", 23, 36, small);
   // Rewards: big gold digits with a deep brown outline.
   TextStyle large{"Noto Sans Display Bold", 80, Lighten(kGold, 0.55), kGoldDeep,
                   Hex("#5A2A0C"),           10, Alpha(kShadow, 0.55), 5};
-  AddDigitSet(set, "digit_large_", "Reward digit", 58, 84, large);
+  AddDigitSet(set, "digit_large_", "Reward digit", 54, 84, large);
   // Stage buttons: white on the button's colour with a soft dark edge.
   TextStyle stage{"Noto Sans Display Bold", 44, kWhite, Hex("#F2F5FF"), Alpha(kInk, 0.75), 6,
                   Alpha(kShadow, 0.35),     3};
-  AddDigitSet(set, "digit_stage_", "Stage button digit", 32, 46, stage);
+  AddDigitSet(set, "digit_stage_", "Stage button digit", 29, 46, stage);
 }
 
 }  // namespace bake
