@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -38,7 +39,6 @@
 namespace engine {
 namespace {
 
-constexpr double kTargetFrame = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;  // a longer gap (a stall, the background) is not one frame's step
 
 struct AppState {
@@ -48,6 +48,7 @@ struct AppState {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* frame = nullptr;  // the offscreen target of a headless run
   bool vsync = false;
+  int target_fps = 60;
   float pointer_scale_x = 1, pointer_scale_y = 1;  // window points -> output pixels (high-DPI)
   bool quit = false;
   bool cancel_quit = false;
@@ -235,7 +236,7 @@ bool RunFrame() {
   double dt = a.options.fixed_dt;
   double beyond = 0;  // real time past the frame step, still counted by the real-time clock
   if (dt <= 0) {
-    const double raw = a.last_counter ? Seconds(start - a.last_counter) : kTargetFrame;
+    const double raw = a.last_counter ? Seconds(start - a.last_counter) : 1.0 / a.target_fps;
     dt = std::min(raw, kLongestFrame);
     beyond = raw - dt;
   }
@@ -282,7 +283,8 @@ bool RunFrame() {
   SDL_RenderPresent(a.renderer);
   if (!a.options.headless && !a.vsync) {
     const double spent = Seconds(SDL_GetPerformanceCounter() - start);
-    if (spent < kTargetFrame) SDL_Delay(Uint32((kTargetFrame - spent) * 1000.0));
+    const double frame = 1.0 / a.target_fps;
+    if (spent < frame) SDL_Delay(Uint32((frame - spent) * 1000.0));
   }
   ++a.frames_run;
 
@@ -473,6 +475,14 @@ void App::CancelQuit() {
 }
 void App::Quit() {
   A().quit = true;
+}
+void App::SetTargetFrameRate(int fps) {
+  A().target_fps = std::clamp(fps, 1, 240);
+  // Presenting paces the loop at the display's rate, which only serves a 60 Hz target.
+  if (A().target_fps != 60) A().vsync = false;
+}
+int App::TargetFrameRate() {
+  return A().target_fps;
 }
 bool App::Paused() {
   return A().paused;

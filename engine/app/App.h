@@ -44,6 +44,9 @@ class App {
   // As if the player closed the window: asks QuitRequestedEvent's listeners first.
   static void RequestQuit();
   static bool Paused();
+  // Frames per second the loop aims at (60 unless changed; headless runs follow --fixed-dt instead).
+  static void SetTargetFrameRate(int fps);
+  static int TargetFrameRate();
   // Sends the app to the background (true) or brings it back (false), as the platform does.
   static void SetPaused(bool paused);
 };

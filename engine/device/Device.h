@@ -22,6 +22,9 @@ class Device {
   static void SetOpenUrlHook(std::function<bool(const std::string&)> hook);
   static bool SetClipboard(std::string_view text);
   static std::string Clipboard();
+  // The screen never dims or sleeps while `awake` (the app starts so).
+  static void KeepScreenAwake(bool awake);
+  static bool ScreenKeptAwake();
   // Ends the app at the end of this frame (the game's own quit; not cancellable).
   static void Quit();
 };

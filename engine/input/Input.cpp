@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -115,6 +116,10 @@ void Input::SetDragThreshold(int px) {
 }
 int Input::DragThreshold() {
   return S().drag_threshold;
+}
+
+void Input::SetMultiTouchEnabled(bool enabled) {
+  if (enabled) Log::Warning("Input: multi-touch is not supported; only the first finger is tracked");
 }
 
 bool Input::AnyTouchHeld() {

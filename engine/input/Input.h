@@ -16,6 +16,11 @@ class Input {
   static void SetDragThreshold(int px);
   static int DragThreshold();
 
+  // Only the first finger is ever tracked; the setting exists so start-up code can state it (turning it on
+  // is refused with a log line).
+  static void SetMultiTouchEnabled(bool enabled);
+  static bool MultiTouchEnabled() { return false; }
+
   static bool AnyTouchHeld();
   static bool AnyKeyHeld();
   static bool KeyHeld(std::string_view name);
