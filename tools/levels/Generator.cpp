@@ -672,6 +672,8 @@ bool GenerateContent(const GenerateOptions& options, std::string* error) {
 
   for (const auto& plan : themes) {
     int mode = static_cast<int>(plan.mode);
+    // Each theme draws from its own stream, so changing one theme's plan leaves the others as they were.
+    engine::Random::Seed(options.seed * 1000003ull + static_cast<uint64_t>(ThemeKey(plan.mode, plan.index)));
     double mode_from = static_cast<double>(mode_position[mode]) / mode_theme_count[mode];
     double mode_to = static_cast<double>(mode_position[mode] + 1) / mode_theme_count[mode];
     ++mode_position[mode];
