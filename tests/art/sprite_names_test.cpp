@@ -1,6 +1,6 @@
-// Every sprite name the game asks for exists in the atlas: names in view templates ("sprite": "name",
-// or a "sprites" list), names in C++ passed as literals to Sprite("name"), and the sprite arrays the
-// screens fill by index. The generated sprite list stays in step with the atlas.
+// Every sprite name the game asks for exists in the atlas: names in view templates (see
+// CollectTemplateNames), names in C++ passed as literals to Sprite("name") or SetSprite("name"), and the
+// sprite arrays the screens fill by index. The generated sprite list stays in step with the atlas.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,21 +16,34 @@ using art_test::Atlas;
 using art_test::kRoot;
 using art_test::kSource;
 
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Template fields that name sprites: "sprite" or "*_sprite" (one name), "sprites", "*_sprites" or
+// "exclamations" (a list of names), and "sprites" or "prefix" holding a digit-set prefix ending in "_"
+// (asks for prefix0 ... prefix9).
 void CollectTemplateNames(const nlohmann::json& j, const std::string& where,
                           std::map<std::string, std::string>& out) {
-  if (j.is_object()) {
-    for (const auto& [key, value] : j.items()) {
-      if (key == "sprite" && value.is_string() && !value.get<std::string>().empty())
-        out.emplace(value.get<std::string>(), where);
-      else if (key == "sprites" && value.is_array()) {
-        for (const auto& v : value)
-          if (v.is_string()) out.emplace(v.get<std::string>(), where);
-      } else {
-        CollectTemplateNames(value, where, out);
-      }
-    }
-  } else if (j.is_array()) {
+  if (j.is_array()) {
     for (const auto& v : j) CollectTemplateNames(v, where, out);
+    return;
+  }
+  if (!j.is_object()) return;
+  for (const auto& [key, value] : j.items()) {
+    const bool one = key == "sprite" || EndsWith(key, "_sprite");
+    const bool list = key == "sprites" || EndsWith(key, "_sprites") || key == "exclamations";
+    if (one && value.is_string() && !value.get<std::string>().empty()) {
+      out.emplace(value.get<std::string>(), where);
+    } else if (list && value.is_array()) {
+      for (const auto& v : value)
+        if (v.is_string()) out.emplace(v.get<std::string>(), where);
+    } else if ((key == "sprites" || key == "prefix") && value.is_string() &&
+               EndsWith(value.get<std::string>(), "_")) {
+      for (int d = 0; d <= 9; ++d) out.emplace(value.get<std::string>() + std::to_string(d), where);
+    } else {
+      CollectTemplateNames(value, where, out);
+    }
   }
 }
 
@@ -44,7 +57,8 @@ std::map<std::string, std::string> RequestedNames() {
         CollectTemplateNames(nlohmann::json::parse(art_test::ReadText(p)), p, names);
     }
   }
-  const std::regex call(R"re(\bSprite\(\s*"([A-Za-z0-9_]+)"\s*\))re");
+  // Sprite("name") is the marker; SetSprite("name") on an image counts too.
+  const std::regex call(R"re(\b(?:Set)?Sprite\(\s*"([A-Za-z0-9_]+)"\s*\))re");
   for (const char* dir : {"engine", "kit", "core", "data", "play", "ui", "services", "app"}) {
     const fs::path root = fs::path(kRoot) / dir;
     if (!fs::exists(root)) continue;

@@ -23,9 +23,12 @@ void WriteSpriteList(const SpriteSet& set, const std::string& path) {
          "hand.\n"
          "Sizes are native layout units (the atlas stores them at 2x). Sliced sprites list their 9-slice\n"
          "border (left, bottom, right, top) in layout units.\n\n"
-         "Ask for a sprite in C++ with a string literal passed to `Sprite(\"name\")`, and in a view "
-         "template\n"
-         "with a `\"sprite\": \"name\"` field; the art tests check that every name asked for exists.\n";
+         "Ask for a sprite in C++ with a string literal passed to `Sprite(\"name\")` (or "
+         "`SetSprite(\"name\")`),\n"
+         "and in a view template with `\"sprite\": \"name\"` (or any `*_sprite` key), a list under\n"
+         "`\"sprites\"`, any `*_sprites` key or `\"exclamations\"`, or a digit-set prefix such as\n"
+         "`\"sprites\": \"digit_small_\"` or `\"prefix\": \"digit_small_\"` (asks for the ten digits).\n"
+         "The art tests check that every name asked for exists in the atlas.\n";
   const auto& sprites = set.Sprites();
   const auto& groups = set.Groups();
   for (size_t g = 0; g < groups.size(); ++g) {
