@@ -26,6 +26,12 @@ using std::suspend_never;
 }  // namespace engine::coro
 #else
 #include <experimental/coroutine>
+#if defined(__clang__) && defined(__has_warning)
+#if __has_warning("-Wdeprecated-experimental-coroutine")
+// clang 14 warns at every coroutine that these traits leave in clang 15; this library has no others.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
+#endif
 namespace engine::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;
