@@ -1,0 +1,140 @@
+#include "play/PlayBridge.h"
+
+#include "engine/base/Log.h"
+#include "engine/seq/Sequence.h"
+#include "kit/SoundManager.h"
+
+namespace play_bridge {
+namespace {
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+void Record(const char* what, const char* name) {
+  auto& calls = Calls();
+  if (calls.size() > 512) calls.erase(calls.begin(), calls.begin() + 256);
+  calls.push_back(std::string(what) + " " + name);
+}
+
+bool g_fading = false;
+
+}  // namespace
+
+const char* PopupName(POPUP_TYPE type) {
+  switch (type) {
+    case POPUP_TYPE::NONE:
+      return "NONE";
+    case POPUP_TYPE::POPUP_REWARD:
+      return "POPUP_REWARD";
+    case POPUP_TYPE::POPUP_PAUSE:
+      return "POPUP_PAUSE";
+    case POPUP_TYPE::POPUP_OPTION:
+      return "POPUP_OPTION";
+    case POPUP_TYPE::POPUP_HINT_VIDEO:
+      return "POPUP_HINT_VIDEO";
+    case POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE:
+      return "POPUP_RESULT_CLEAR_STAGE";
+    case POPUP_TYPE::POPUP_RESULT_CLEAR_HINT_STAGE:
+      return "POPUP_RESULT_CLEAR_HINT_STAGE";
+    case POPUP_TYPE::POPUP_DAILY_CLEAR:
+      return "POPUP_DAILY_CLEAR";
+  }
+  return "?";
+}
+
+const char* SceneName(SCENE_TYPE type) {
+  switch (type) {
+    case SCENE_TYPE::NONE:
+      return "NONE";
+    case SCENE_TYPE::TITLE:
+      return "TITLE";
+    case SCENE_TYPE::STAGE_LIST:
+      return "STAGE_LIST";
+    case SCENE_TYPE::DAILY_LIST:
+      return "DAILY_LIST";
+    case SCENE_TYPE::QUEST_LIST:
+      return "QUEST_LIST";
+    case SCENE_TYPE::INGAME:
+      return "INGAME";
+  }
+  return "?";
+}
+
+const char* EffectName(SOUND_EFFECT_TYPE type) {
+  static const char* names[] = {"BLOCK_SELECT",       "BLOCK_PUT_FAIL", "BLOCK_PUT_MAP", "BLOCK_RESET",
+                                "BLOCK_CLEAR_EFFECT", "CLEAR_POPUP",    "HINT_USE",      "HINT_GET",
+                                "OPEN_MODE_THEME",    "CAST_DICE",      "THEME_CLEAR"};
+  const int i = static_cast<int>(type);
+  return i >= 0 && i < 11 ? names[i] : "?";
+}
+
+// The screen manager is not built yet: nothing opens, the wish is logged like a missing template.
+void OpenPopup(POPUP_TYPE type) {
+  Record("popup", PopupName(type));
+  engine::Log::Infof("No Resources = Popup/{} (screen manager not built yet)", PopupName(type));
+}
+
+void ClosePopup(POPUP_TYPE type) {
+  Record("close", PopupName(type));
+}
+
+void OpenScene(SCENE_TYPE type) {
+  Record("scene", SceneName(type));
+  engine::Log::Infof("Open scene {} (screen manager not built yet)", SceneName(type));
+}
+
+void SetModeBackground() {
+  Record("background", "MODE");
+}
+
+void ShowFadeInOut(float seconds, std::function<void()> on_dark) {
+  Record("fade", "");
+  g_fading = true;
+  engine::Invoke(
+      nullptr,
+      [on_dark = std::move(on_dark)] {
+        g_fading = false;
+        if (on_dark) on_dark();
+      },
+      seconds);
+}
+
+bool IsFadeRunning() {
+  return g_fading;
+}
+
+void PlayEffectSound(SOUND_EFFECT_TYPE type) {
+  Record("sfx", EffectName(type));
+  SoundManager::Instance()->PlayEffectSound(static_cast<SoundManager::SOUND_EFFECT_TYPE>(type));
+}
+
+void PlayUISound(SOUND_UI_TYPE type) {
+  Record("ui", type == SOUND_UI_TYPE::CANCEL ? "CANCEL" : "OK");
+  SoundManager::Instance()->PlayUISound(static_cast<SoundManager::SOUND_UI_TYPE>(type));
+}
+
+void SetBlockClearEffectIndex(int index) {
+  SoundManager::Instance()->m_block_clear_effect_index = index;
+}
+int BlockClearEffectIndex() {
+  return SoundManager::Instance()->m_block_clear_effect_index;
+}
+
+const std::vector<std::string>& History() {
+  return Calls();
+}
+void ClearHistory() {
+  Calls().clear();
+  g_fading = false;
+}
+
+}  // namespace play_bridge
+
+namespace play_bridge {
+// Sprite texts are not in the build yet: every theme is written out as text.
+std::string ThemeTitleSprite(const std::string& /*theme*/) {
+  return {};
+}
+}  // namespace play_bridge
