@@ -271,7 +271,7 @@ bool RunFrame() {
       if (SaveScreenshot(a.renderer, shot, error))
         Log::Infof("Screenshot: {}", shot);
       else
-        a.script->Fail(a.script->CurrentLine(), "screenshot: cannot write " + shot + ": " + error);
+        a.script->Fail(a.script->ScreenshotLine(), "screenshot: cannot write " + shot + ": " + error);
     }
   }
   if (a.benching) {

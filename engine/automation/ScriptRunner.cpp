@@ -232,6 +232,7 @@ ScriptRunner::Result ScriptRunner::Execute(const ScriptCommand& c, double dt) {
     return m_phase + 1 >= int(c.number) ? Result::YieldNext : Result::Yield;
   } else if (n == "screenshot") {
     m_pending_screenshot = Resolve(c.args[0]);
+    m_pending_line = c.line;
     return Result::YieldNext;
   } else if (n == "dump") {
     const std::string file = Resolve(c.args[0]);

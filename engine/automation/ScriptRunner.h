@@ -31,7 +31,10 @@ class ScriptRunner {
   std::string TakePendingScreenshot();
   // Reports a failure from outside (a screenshot that could not be written).
   void Fail(int line, const std::string& what);
+  // The line of the command running now.
   int CurrentLine() const;
+  // The line of the last screenshot command (for its error).
+  int ScreenshotLine() const { return m_pending_line; }
 
   std::string Resolve(const std::string& path) const;
 
@@ -48,6 +51,7 @@ class ScriptRunner {
   double m_elapsed = 0;
   float m_from[2] = {0, 0}, m_to[2] = {0, 0};
   std::string m_pending_screenshot;
+  int m_pending_line = 0;  // the screenshot's line, for its error
   bool m_finished = false;
   int m_exit_code = 0;
 };
