@@ -7,6 +7,7 @@
 
 #include "core/TableManager.h"
 #include "engine/base/Assets.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -94,4 +95,24 @@ TEST_F(StageStore, ThemeInfoLookupByKey) {
   Write("Tables/theme", R"([{"index":"105"}])");
   EXPECT_FALSE(tables.LoadThemeInfo());
   EXPECT_EQ(tables.m_array_theme_info.size(), 3u);  // a bad table leaves the loaded one in place
+}
+
+// Every file of the JSON test corpus served as a stage asset: the store answers or refuses, never crashes,
+// and caches only what it could read.
+TEST_F(StageStore, CorpusFilesNeverCrashTheStore) {
+  const std::filesystem::path corpus = HEXFIT_JSON_CORPUS;
+  if (!std::filesystem::is_directory(corpus))
+    GTEST_SKIP() << "JSON test corpus not found at " << corpus.string();
+  auto& store = *TableManager::Instance().stage;
+  int stage = 0, refused = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    std::string text = engine::Files::ReadText(entry.path().string()).value_or("");
+    ++stage;
+    Write(TableManager::StageData::StagePath(MODE_TYPE::TRICK, 9, stage), text);
+    if (!store.GetStageData(MODE_TYPE::TRICK, 9, stage)) ++refused;
+  }
+  EXPECT_GT(stage, 100);
+  EXPECT_EQ(store.dic_stage.size(), static_cast<size_t>(stage - refused));
+  // Only objects can be stages: every array, number or string of the corpus is refused.
+  EXPECT_GT(refused, stage / 2);
 }
