@@ -131,16 +131,23 @@ int ShowStage(const std::string& dir, int mode, int theme, int stage_number) {
   constexpr int kWaitW = TableManager::m_wait_max_x, kWaitH = TableManager::m_wait_max_y;
   // Odd columns stand half a row up, so each row takes two text lines and odd columns sit one line higher.
   auto draw = [](int width, int height, const std::function<std::string(int, int)>& label) {
-    std::vector<std::string> lines(static_cast<size_t>(height * 2 + 1),
+    std::vector<std::string> lines(static_cast<size_t>(height * 2),
                                    std::string(static_cast<size_t>(width * 4), ' '));
     for (int x = 0; x < width; ++x)
       for (int y = 0; y < height; ++y) {
         int line = (height - 1 - y) * 2 + ((x & 1) ? 0 : 1);
         lines[line].replace(static_cast<size_t>(x * 4), 4, label(x, y));
       }
-    for (auto& l : lines) {
+    std::string header = "      ";
+    for (int x = 0; x < width; ++x) header += fmt::format("{:<4}", x);
+    std::printf("%s\n", header.c_str());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      auto& l = lines[i];
       while (!l.empty() && l.back() == ' ') l.pop_back();
-      if (!l.empty()) std::printf("  %s\n", l.c_str());
+      // Rows are labelled on the line of their even columns; odd columns stand half a row higher.
+      std::string row =
+          (i % 2 == 1) ? fmt::format("y{:<2}  ", height - 1 - static_cast<int>(i / 2)) : "      ";
+      std::printf("%s%s\n", row.c_str(), l.c_str());
     }
   };
   std::vector<std::vector<int>> owner(kW, std::vector<int>(kH, -1));
