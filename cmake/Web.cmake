@@ -41,9 +41,13 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 set(HEXFIT_WEB_SDL_LIBS SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
   SDL2_mixer::SDL2_mixer-static)
 
-# Every object of the game takes part in C++ exceptions (the JSON reader reports bad saves by throwing).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# C++ exceptions work as on the desktop (Emscripten's default would abort at the first throw, and the JSON
+# library reports bad input by throwing). They cost about 0.1 MB of wasm; OFF only to measure.
+option(HEXFIT_WEB_EXCEPTIONS "Catchable C++ exceptions in the browser build" ON)
+if(HEXFIT_WEB_EXCEPTIONS)
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
 
 # Library functions that SDL's audio needs at run time but that the linker cannot see being used.
 set(HEXFIT_WEB_JS_FUNCS "${CMAKE_BINARY_DIR}/web-library-funcs.txt")
