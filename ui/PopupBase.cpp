@@ -14,7 +14,8 @@ void PopupBase::OnEnable() {
     m_anim_popup->SetTrigger("open");
   } else {
     // No clip to wait for: the popup counts as open from the next frame, after its show code has run.
-    engine::Invoke(this, [this] { OnCompleteOpenAnimation(); }, 0);
+    engine::Invoke(
+        this, [this] { OnCompleteOpenAnimation(); }, 0);
   }
 }
 
@@ -25,7 +26,8 @@ void PopupBase::Close() {
     m_anim_popup->SetTrigger("close");
   } else if (isActiveAndEnabled()) {
     // Nothing would ever end the close: finish it on the next frame.
-    engine::Invoke(this, [this] { OnCompleteCloseAnimation(); }, 0);
+    engine::Invoke(
+        this, [this] { OnCompleteCloseAnimation(); }, 0);
   }
 }
 

@@ -35,13 +35,20 @@ bool IsClass(const engine::Component* c, std::string_view class_name) {
 
 const char* UIManager::SceneClassName(SCENE_TYPE type) {
   switch (type) {
-    case SCENE_TYPE::TITLE: return "SceneTitle";
-    case SCENE_TYPE::THEME_LIST: return "SceneThemeList";
-    case SCENE_TYPE::STAGE_LIST: return "SceneStageList";
-    case SCENE_TYPE::DAILY_LIST: return "SceneDailyList";
-    case SCENE_TYPE::QUEST_LIST: return "SceneAchievementList";
-    case SCENE_TYPE::INGAME: return "SceneInGame";
-    case SCENE_TYPE::NONE: break;
+    case SCENE_TYPE::TITLE:
+      return "SceneTitle";
+    case SCENE_TYPE::THEME_LIST:
+      return "SceneThemeList";
+    case SCENE_TYPE::STAGE_LIST:
+      return "SceneStageList";
+    case SCENE_TYPE::DAILY_LIST:
+      return "SceneDailyList";
+    case SCENE_TYPE::QUEST_LIST:
+      return "SceneAchievementList";
+    case SCENE_TYPE::INGAME:
+      return "SceneInGame";
+    case SCENE_TYPE::NONE:
+      break;
   }
   return nullptr;
 }
@@ -70,9 +77,8 @@ const char* UIManager::PopupClassName(POPUP_TYPE type) {
 // ---- Screens ----
 
 void UIManager::Init() {
-  if (m_scene_in_game_base &&
-      std::find(m_list_cached_scene.begin(), m_list_cached_scene.end(), m_scene_in_game_base) ==
-          m_list_cached_scene.end())
+  if (m_scene_in_game_base && std::find(m_list_cached_scene.begin(), m_list_cached_scene.end(),
+                                        m_scene_in_game_base) == m_list_cached_scene.end())
     m_list_cached_scene.push_back(m_scene_in_game_base);
 }
 
@@ -94,7 +100,8 @@ void UIManager::OpenScene(SCENE_TYPE type) {
       OpenSceneByName(SceneClassName(type));
       if (m_obj_background_mode) m_obj_background_mode->SetActive(true);
       break;
-    case SCENE_TYPE::NONE: break;
+    case SCENE_TYPE::NONE:
+      break;
   }
 }
 
@@ -150,7 +157,9 @@ void UIManager::AddOpenSceneList(SceneBase* scene) {
   m_list_open_scene.push_back(scene);
 }
 
-void UIManager::RemoveOpenSceneList(SceneBase* scene) { RemoveFrom(m_list_open_scene, scene); }
+void UIManager::RemoveOpenSceneList(SceneBase* scene) {
+  RemoveFrom(m_list_open_scene, scene);
+}
 
 void UIManager::ChangeBackground(BACKGROUND_TYPE type) {
   if (m_obj_background_mode) m_obj_background_mode->SetActive(type == BACKGROUND_TYPE::MODE);
@@ -218,7 +227,9 @@ void UIManager::AddOpenPopupList(PopupBase* popup) {
   m_list_open_popup.push_back(popup);
 }
 
-void UIManager::RemoveOpenPopupList(PopupBase* popup) { RemoveFrom(m_list_open_popup, popup); }
+void UIManager::RemoveOpenPopupList(PopupBase* popup) {
+  RemoveFrom(m_list_open_popup, popup);
+}
 
 bool UIManager::isOpenPopup(POPUP_TYPE type) const {
   const char* name = PopupClassName(type);

@@ -1,0 +1,29 @@
+#include "ui/DebugPopupKeys.h"
+
+#include "engine/app/App.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "ui/UIManager.h"
+
+bool DebugPopupKeys::Enabled() {
+#if defined(HEXFIT_RELEASE_BUILD)
+  return engine::App::Options().debug;
+#else
+  return true;
+#endif
+}
+
+void DebugPopupKeys::Update(float /*dt*/) {
+  struct Key {
+    const char* name;
+    UIManager::POPUP_TYPE popup;
+  };
+  static constexpr Key kKeys[] = {{"F5", UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE},
+                                  {"F6", UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_HINT_STAGE},
+                                  {"F7", UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_THEME}};
+  for (const Key& k : kKeys) {
+    if (!engine::Input::KeyPressedThisFrame(k.name)) continue;
+    engine::Log::Infof("Debug: {} opens {}", k.name, UIManager::PopupClassName(k.popup));
+    UIManager::Instance()->OpenPopup(k.popup);
+  }
+}

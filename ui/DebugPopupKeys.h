@@ -1,0 +1,13 @@
+#pragma once
+// Developer keys of the main scene, on in development builds and in release builds only with --debug:
+// F5 opens the stage result, F6 the hint-stage popup (and so its chain), F7 the theme popup, each over
+// whatever is on screen, for the stage currently selected.
+#include "engine/scene/Component.h"
+
+class DebugPopupKeys : public engine::Component {
+ public:
+  static bool Enabled();
+
+ protected:
+  void Update(float dt) override;
+};

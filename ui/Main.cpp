@@ -1,0 +1,87 @@
+#include "ui/Main.h"
+
+#include <string>
+
+#include "data/DataManager.h"
+#include "data/Intro.h"
+#include "engine/automation/Automation.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "ui/PlayLink.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+const char* FadeName(FADE_TYPE type) {
+  switch (type) {
+    case FADE_TYPE::FADE_IN:
+      return "FADE_IN";
+    case FADE_TYPE::FADE_OUT:
+      return "FADE_OUT";
+    case FADE_TYPE::NONE:
+      break;
+  }
+  return "NONE";
+}
+
+std::string SceneName(UIManager::SCENE_TYPE type) {
+  const char* name = UIManager::SceneClassName(type);
+  return name ? name : "NONE";
+}
+
+constexpr const char* kStates[] = {"ui.scene",  "ui.scene_pre", "ui.scenes",
+                                   "ui.popups", "ui.fade",      "ui.backdrop"};
+
+}  // namespace
+
+void Main::Awake() {
+  // What scripted runs check: the current screen, the open lists, the fade phase and the backdrop.
+  engine::Automation::RegisterState("ui.scene",
+                                    [] { return SceneName(UIManager::Instance()->m_scene_current); });
+  engine::Automation::RegisterState("ui.scene_pre",
+                                    [] { return SceneName(UIManager::Instance()->m_scene_pre); });
+  engine::Automation::RegisterState("ui.scenes", [] {
+    std::string out;
+    for (SceneBase* s : UIManager::Instance()->m_list_open_scene)
+      out += (out.empty() ? "" : ",") + engine::ShortTypeName(typeid(*s));
+    return out.empty() ? std::string("-") : out;
+  });
+  engine::Automation::RegisterState("ui.popups", [] {
+    std::string out;
+    for (PopupBase* p : UIManager::Instance()->m_list_open_popup)
+      out += (out.empty() ? "" : ",") + engine::ShortTypeName(typeid(*p));
+    return out.empty() ? std::string("-") : out;
+  });
+  engine::Automation::RegisterState("ui.fade",
+                                    [] { return std::string(FadeName(UIManager::Instance()->m_fade_type)); });
+  engine::Automation::RegisterState("ui.backdrop", [] {
+    engine::Node* back = UIManager::Instance()->m_trans_back;
+    return std::string(back && back->activeSelf() ? "on" : "off");
+  });
+}
+
+void Main::OnDestroy() {
+  for (const char* name : kStates) engine::Automation::UnregisterState(name);
+}
+
+void Main::Start() {
+  engine::StartSequence(this, Run());
+}
+
+engine::Sequence Main::Run() {
+  // Started straight into the main scene (tests, --start-scene Main): load what the loading scene would.
+  if (!DataManager::HasInstance() || !DataManager::Instance().stage ||
+      DataManager::Instance().stage->m_mode_data.empty()) {
+    engine::Log::Info("Main: no data loaded yet, loading it now");
+    Intro::LoadAllData();
+  }
+  UIManager* ui = UIManager::Instance();
+  ui->Init();
+  ui->OpenScene(UIManager::SCENE_TYPE::TITLE);
+  co_await engine::WaitFrame();
+  play_link::InitGame();
+}
+
+void Main::Update(float /*dt*/) {
+  if (engine::Input::BackPressed()) UIManager::Instance()->IsAndroidBackKey();
+}

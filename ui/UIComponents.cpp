@@ -1,0 +1,72 @@
+#include "ui/UIComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Properties.h"
+#include "kit/ImageNumber.h"
+#include "ui/PopupResultClearHintStage.h"
+#include "ui/PopupResultClearStage.h"
+#include "ui/PopupResultClearTheme.h"
+
+namespace {
+
+using nlohmann::json;
+
+bool ApplyImageNumber(ImageNumber& n, const json& p, std::string& e) {
+  if (!engine::props::OnlyKeys(p, {"alignment", "size", "gap", "sprites"}, e)) return false;
+  std::string alignment, sprites;
+  if (!engine::props::Read(p, "alignment", alignment, e) ||
+      !engine::props::Read(p, "size", n.m_number_size, e) ||
+      !engine::props::Read(p, "gap", n.m_number_gap, e) || !engine::props::Read(p, "sprites", sprites, e))
+    return false;
+  if (alignment == "RIGHT")
+    n.alignment = ImageNumber::NUMBER_ALIGNMENT::RIGHT;
+  else if (alignment == "LEFT")
+    n.alignment = ImageNumber::NUMBER_ALIGNMENT::LEFT;
+  else if (alignment.empty() || alignment == "CENTER")
+    n.alignment = ImageNumber::NUMBER_ALIGNMENT::CENTER;
+  else
+    return (e = "alignment must be RIGHT, CENTER or LEFT"), false;
+  if (!sprites.empty()) n.SetSpritePrefix(sprites);
+  return true;
+}
+
+bool ApplyClearStage(PopupResultClearStage& popup, const json& p, std::string& e) {
+  if (!engine::props::OnlyKeys(p, {"exclamations"}, e)) return false;
+  if (!p.contains("exclamations")) return true;
+  const json& list = p.at("exclamations");
+  if (!list.is_array()) return (e = "exclamations must be a list of sprite names"), false;
+  popup.m_array_sprite_exclamations.clear();
+  for (const json& s : list) {
+    if (!s.is_string()) return (e = "exclamations must be a list of sprite names"), false;
+    popup.m_array_sprite_exclamations.push_back(s.get<std::string>());
+  }
+  return true;
+}
+
+template <class T>
+bool NoProperties(T&, const json& p, std::string& e) {
+  return engine::props::OnlyKeys(p, {}, e);
+}
+
+}  // namespace
+
+void RegisterUIComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::RegisterEngineComponents();
+  if (!ComponentRegistry::IsRegistered("Animator"))
+    ComponentRegistry::RegisterType<engine::Animator>(
+        "Animator",
+        [](engine::Animator& a, const json& p, std::string& e) { return a.ApplyProperties(p, e); });
+  if (ComponentRegistry::IsRegistered("PopupResultClearStage")) return;
+  ComponentRegistry::RegisterType<ImageNumber>("ImageNumber", ApplyImageNumber);
+  ComponentRegistry::RegisterType<PopupResultClearStage>("PopupResultClearStage", ApplyClearStage);
+  ComponentRegistry::RegisterType<PopupResultClearHintStage>("PopupResultClearHintStage",
+                                                             NoProperties<PopupResultClearHintStage>);
+  ComponentRegistry::RegisterType<PopupResultClearTheme>("PopupResultClearTheme",
+                                                         NoProperties<PopupResultClearTheme>);
+}
