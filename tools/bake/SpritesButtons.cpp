@@ -102,7 +102,7 @@ void AddSliced(SpriteSet& set, const std::string& name, const std::string& purpo
            [base](cairo_t* cr) {
              BevelRoundRect(cr, 6, 5, 108, 62, 24, Bevel{base, 6, 4, 0.4, 0.45});
            },
-           {32, 34, 32, 30}});
+           {32, 38, 32, 30}});
 }
 
 }  // namespace
