@@ -113,8 +113,9 @@ void ComponentRegistry::RegisterEngineComponents() {
   });
   RegisterType<Mask>("Mask", [](Mask&, const json& p, std::string& e) { return props::OnlyKeys(p, {}, e); });
   RegisterType<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, const json& p, std::string& e) {
-    return props::OnlyKeys(p, {"alpha", "blocks_raycasts"}, e) && props::Read(p, "alpha", g.alpha, e) &&
-           props::Read(p, "blocks_raycasts", g.blocks_raycasts, e);
+    return props::OnlyKeys(p, {"alpha", "blocks_raycasts", "interactable"}, e) &&
+           props::Read(p, "alpha", g.alpha, e) && props::Read(p, "blocks_raycasts", g.blocks_raycasts, e) &&
+           props::Read(p, "interactable", g.interactable, e);
   });
   RegisterType<Canvas>("Canvas",
                        [](Canvas&, const json& p, std::string& e) { return props::OnlyKeys(p, {}, e); });

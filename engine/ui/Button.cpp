@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ void Button::OnPointerUp(PointerEventData&) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-  if (m_interactable && isActiveAndEnabled()) onClick.Invoke();
+  if (m_interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(node())) onClick.Invoke();
 }
 
 void Button::OnDisable() {

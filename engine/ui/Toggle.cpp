@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ void Toggle::SetIsOn(bool on, bool notify) {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-  if (interactable && isActiveAndEnabled()) SetIsOn(!m_on);
+  if (interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(node())) SetIsOn(!m_on);
 }
 
 void Toggle::ShowGraphic() {

@@ -205,7 +205,15 @@ TEST_F(InputTest, ButtonClicksOnlyWhenInteractableAndTintsWhilePressed) {
   engine::Input::PointerUp(Screen({0, 0}));
   EXPECT_EQ(clicks, 1);
 
+  // A group above that is not interactable (a popup still opening) holds the click back.
   button->SetInteractable(true);
+  auto* group = canvas->AddComponent<engine::CanvasGroup>();
+  group->interactable = false;
+  engine::Input::PointerDown(Screen({0, 0}));
+  engine::Input::PointerUp(Screen({0, 0}));
+  EXPECT_EQ(clicks, 1);
+  group->interactable = true;
+
   button->onClick.RemoveListeners(this);
   engine::Input::PointerDown(Screen({0, 0}));
   engine::Input::PointerUp(Screen({0, 0}));
