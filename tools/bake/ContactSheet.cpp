@@ -124,16 +124,23 @@ void WriteContactSheet(const Atlas& atlas, const std::string& path, const std::s
     cairo_rectangle(cr, 0, y, kSheetW, 40);
     cairo_set_source_rgb(cr, 0.11, 0.14, 0.25);
     cairo_fill(cr);
-    Label(cr, "In use: a mock in-game screen from the baked sprites at the board's geometry (half size)", 0,
-          y + 6, kSheetW, 22, Hex("#FFFFFF"));
+    Label(cr,
+          "In use, half size: an in-game screen at the board's real geometry, and a result popup built from "
+          "9-slices",
+          0, y + 6, kSheetW, 22, Hex("#FFFFFF"));
     y += 50;
-    cairo_save(cr);
-    cairo_translate(cr, (kSheetW - 360) / 2.0, y);
-    cairo_scale(cr, 0.5, 0.5);
-    cairo_rectangle(cr, 0, 0, 720, 1280);
-    cairo_clip(cr);
-    DrawPreview(cr, atlas);
-    cairo_restore(cr);
+    for (int k = 0; k < 2; ++k) {
+      cairo_save(cr);
+      cairo_translate(cr, kSheetW / 2.0 - 380 + k * 400, y);
+      cairo_scale(cr, 0.5, 0.5);
+      cairo_rectangle(cr, 0, 0, 720, 1280);
+      cairo_clip(cr);
+      if (k == 0)
+        DrawPreview(cr, atlas);
+      else
+        DrawPopupPreview(cr, atlas);
+      cairo_restore(cr);
+    }
     y += 640;
   }
   for (size_t g = 0; g < groups.size(); ++g) {

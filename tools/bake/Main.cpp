@@ -69,6 +69,12 @@ int main(int argc, char** argv) {
           bake::DrawPreview(cr, atlas);
           cairo_destroy(cr);
           cairo_surface_write_to_png(screen, args["--preview"].c_str());
+          cr = cairo_create(screen);
+          bake::DrawPopupPreview(cr, atlas);
+          cairo_destroy(cr);
+          std::string popup = args["--preview"];
+          popup.insert(popup.size() - (popup.ends_with(".png") ? 4 : 0), "_popup");
+          cairo_surface_write_to_png(screen, popup.c_str());
           cairo_surface_destroy(screen);
         }
         if (args.count("--contact-sheet"))

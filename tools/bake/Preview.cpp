@@ -1,5 +1,7 @@
 #include "Preview.h"
 
+#include "Paint.h"
+
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -29,6 +31,32 @@ class Painter {
     cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(m_cr, alpha);
     cairo_restore(m_cr);
+  }
+
+  // 9-slice: corners at native size, edges stretched one way, the middle both ways.
+  void Slice(const std::string& name, double x, double y, double w, double h) {
+    const RenderedSprite& s = Get(name);
+    const auto& b = s.def->border;  // left, bottom, right, top in layout units
+    const double sx[4] = {0, b[0] * 2, s.w - b[2] * 2, static_cast<double>(s.w)};
+    const double sy[4] = {0, b[3] * 2, s.h - b[1] * 2, static_cast<double>(s.h)};
+    const double dx[4] = {x, x + b[0], x + w - b[2], x + w};
+    const double dy[4] = {y, y + b[3], y + h - b[1], y + h};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        const double sw = sx[i + 1] - sx[i], sh = sy[j + 1] - sy[j];
+        const double dw = dx[i + 1] - dx[i], dh = dy[j + 1] - dy[j];
+        if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) continue;
+        cairo_save(m_cr);
+        cairo_rectangle(m_cr, dx[i], dy[j], dw, dh);
+        cairo_clip(m_cr);
+        cairo_translate(m_cr, dx[i], dy[j]);
+        cairo_scale(m_cr, dw / sw, dh / sh);
+        cairo_set_source_surface(m_cr, s.surface, -sx[i], -sy[j]);
+        cairo_pattern_set_extend(cairo_get_source(m_cr), CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
+        cairo_paint(m_cr);
+        cairo_restore(m_cr);
+      }
   }
 
   // Right-aligned digits of a set, as the number images lay them out.
@@ -112,6 +140,33 @@ void DrawPreview(cairo_t* cr, const Atlas& atlas) {
   p.At("btn_game_hint", 520, 1110);
   p.At("badge_new", 552, 1076);
   p.Stretch("ad_banner", 40, 1180, 640, 100);
+}
+
+void DrawPopupPreview(cairo_t* cr, const Atlas& atlas) {
+  Painter p(cr, atlas);
+  p.Stretch("bg_title", 0, 0, 720, 1280);
+  p.At("logo_hexfit", 360, 200, 0.9);
+  p.Stretch("dim_backdrop", 0, 0, 720, 1280);
+  p.At("glow_rays", 360, 330, 1.4, 0.8);
+  p.Slice("panel_popup", 70, 300, 580, 660);
+  p.Slice("panel_ribbon", 130, 260, 460, 96);
+  p.At("title_stage_clear", 360, 300, 0.9);
+  p.At("icon_star", 250, 450, 1.3);
+  p.At("icon_star", 360, 430, 1.6);
+  p.At("icon_star_empty", 470, 450, 1.3);
+  p.At("exclaim_02", 360, 560);
+  p.Slice("panel_inner", 140, 620, 440, 120);
+  p.At("icon_hint", 250, 680);
+  p.Number("digit_large_", 5, 400, 680, 0.9);
+  p.At("btn_popup_home", 190, 850);
+  p.At("btn_popup_restart", 300, 850);
+  p.At("btn_popup_next", 410, 850);
+  p.At("btn_popup_ok", 520, 850);
+  p.At("btn_close", 624, 330, 0.8);
+  // A sliced text button stretched wide, with a label as the game's fonts would draw it.
+  p.Slice("btn_green", 160, 1010, 400, 96);
+  DrawText(cr, TextStyle{"Noto Sans Bold", 34, Hex("#FFFFFF"), Hex("#FFFFFF"), Hex("#2E8A48"), 4, {}, 0},
+           "Next stage", 360, 1050);
 }
 
 }  // namespace bake

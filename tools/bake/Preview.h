@@ -9,5 +9,7 @@ namespace bake {
 
 // Draws a 720 x 1280 layout-unit screen into cr at 1 pixel per unit.
 void DrawPreview(cairo_t* cr, const Atlas& atlas);
+// A result popup over the title screen: panels, ribbon and buttons drawn as 9-slices at new sizes.
+void DrawPopupPreview(cairo_t* cr, const Atlas& atlas);
 
 }  // namespace bake
