@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/base/Event.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,7 @@ constexpr bool kCounting = false;  // the counters read -1
 #else
 constexpr bool kCounting = true;
 #endif
+
 }  // namespace
 
 // The sanitizers bring their own allocator: count only in plain builds.
@@ -51,6 +53,7 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
+using EventFloat = Event<float>;
 constexpr int kObjects = 200;
 
 struct Owner : engine::Component {};
@@ -184,5 +187,29 @@ void BM_SmallListRefill(benchmark::State& state) {
                                                : 0;
 }
 BENCHMARK(BM_SmallListRefill);
+
+// A scroll view raises its value-changed event every frame while it moves.
+void BM_EventInvoke(benchmark::State& state) {
+  struct Listener {
+    float last = 0;
+    void OnValue(float v) { last = v; }
+  };
+  Listener a, b;
+  EventFloat event;
+  event.AddListener(&a, &Listener::OnValue);
+  event.AddListener(&b, [&b](float v) { b.last = v + 1; });
+  const long before = g_allocations.load();
+  long calls = 0;
+  float v = 0;
+  for (auto _ : state) {
+    event.Invoke(v += 1);
+    ++calls;
+  }
+  benchmark::DoNotOptimize(a.last + b.last);
+  state.counters["allocs/invoke"] = !kCounting ? -1
+                                    : calls    ? double(g_allocations.load() - before) / double(calls)
+                                               : 0;
+}
+BENCHMARK(BM_EventInvoke);
 
 }  // namespace

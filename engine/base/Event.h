@@ -4,6 +4,7 @@
 // again, an added one is called from the next invoke on.
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 template <class... Args>
@@ -17,7 +18,7 @@ class Event {
     Entry e;
     e.target = target;
     StoreKey(e, method);
-    e.call = [target, method](Args... args) { (target->*method)(args...); };
+    e.call = std::make_shared<Function>([target, method](Args... args) { (target->*method)(args...); });
     m_entries.push_back(std::move(e));
   }
   template <class T>
@@ -37,7 +38,7 @@ class Event {
   void AddListener(const void* owner, Function function) {
     Entry e;
     e.target = owner;
-    e.call = std::move(function);
+    if (function) e.call = std::make_shared<Function>(std::move(function));  // an empty one never runs
     m_entries.push_back(std::move(e));
   }
   void RemoveListeners(const void* owner) {
@@ -55,8 +56,10 @@ class Event {
     const size_t n = m_entries.size();
     for (size_t i = 0; i < n; ++i) {
       if (m_entries[i].call) {
-        auto call = m_entries[i].call;  // the entry may be dropped or moved while it runs
-        call(args...);
+        // Shared, so the callable outlives a drop or move of its entry while it runs; copying the pointer
+        // allocates nothing, which keeps per-frame events allocation-free.
+        std::shared_ptr<Function> call = m_entries[i].call;
+        (*call)(args...);
       }
     }
     if (--m_depth == 0 && m_dropped) Compact();
@@ -73,7 +76,7 @@ class Event {
     const void* target = nullptr;
     unsigned char key[32] = {};
     size_t key_size = 0;
-    Function call;
+    std::shared_ptr<Function> call;
   };
 
   template <class M>
