@@ -58,9 +58,11 @@ bool ReadValue(const json& j, std::vector<T>& out, const std::string& path, Erro
 // One key of an object: absent keeps the default.
 template <class T>
 bool ReadField(const json& object, const char* key, T& out, const std::string& path, Error& error) {
-  auto it = object.find(key);
-  if (it == object.end()) return true;
-  return ReadValue(*it, out, path.empty() ? std::string(key) : path + "." + key, error);
+  const json::object_t* fields = object.get_ptr<const json::object_t*>();
+  if (!fields) return error.Fail(path, "an object");
+  auto it = fields->find(key);
+  if (it == fields->end()) return true;
+  return ReadValue(it->second, out, path.empty() ? std::string(key) : path + "." + key, error);
 }
 
 // Parses text (malformed JSON is an error, never an exception) and reads it into out.

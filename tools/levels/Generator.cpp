@@ -791,7 +791,10 @@ bool GenerateContent(const GenerateOptions& options, std::string* error) {
   int daily_index = 1;
   for (const auto& d : ContentDailies()) {
     std::string map;
-    for (size_t i = 0; i < d.theme_keys.size(); ++i) map += (i ? "," : "") + std::to_string(d.theme_keys[i]);
+    for (size_t i = 0; i < d.theme_keys.size(); ++i) {
+      if (i > 0) map += ',';
+      map += std::to_string(d.theme_keys[i]);
+    }
     daily.push_back(TableDaily{daily_index++, d.type, map, d.open});
   }
   nlohmann::json missions = nlohmann::json::array(), rules = nlohmann::json::array();
