@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "ArtFiles.h"
@@ -113,6 +114,25 @@ TEST_F(AtlasTest, EdgePixelsAreExtrudedIntoThePadding) {
       EXPECT_EQ(Pixel(pg, i, y - 1), Pixel(pg, i, y));
       EXPECT_EQ(Pixel(pg, i, y + h + 1), Pixel(pg, i, y + h - 1));
     }
+  }
+}
+
+// Nothing is clipped: apart from the pictures meant to fill their whole box, a sprite's outermost pixels
+// are transparent or nearly so (a soft shadow may just reach the edge).
+TEST_F(AtlasTest, NoSpriteIsClippedAtItsEdge) {
+  const std::set<std::string> full_bleed = {"bg_title",     "bg_mode",    "fade",     "white",
+                                            "dim_backdrop", "header_bar", "ad_banner"};
+  for (const auto& [name, s] : atlas.at("sprites").items()) {
+    if (full_bleed.count(name)) continue;
+    SCOPED_TRACE(name);
+    SDL_Surface* pg = pages[s.at("page").get<size_t>()].get();
+    const int x = s.at("x"), y = s.at("y"), w = s.at("w"), h = s.at("h");
+    int worst = 0;
+    for (int i = x; i < x + w; ++i)
+      worst = std::max({worst, +AlphaOf(Pixel(pg, i, y)), +AlphaOf(Pixel(pg, i, y + h - 1))});
+    for (int j = y; j < y + h; ++j)
+      worst = std::max({worst, +AlphaOf(Pixel(pg, x, j)), +AlphaOf(Pixel(pg, x + w - 1, j))});
+    EXPECT_LE(worst, 24) << "ink reaches the edge: clipped";
   }
 }
 

@@ -268,7 +268,7 @@ Ink InkBox(PangoLayout* layout) {
 
 // The vertical ink span a steady style uses: capitals, ascenders and descenders of the font.
 Ink ReferenceInk(cairo_t* cr, const TextStyle& style) {
-  PangoLayout* layout = MakeLayout(cr, style, "HÅbdfgjpqy!");
+  PangoLayout* layout = MakeLayout(cr, style, style.steady_ref);
   const Ink ink = InkBox(layout);
   g_object_unref(layout);
   return ink;

@@ -61,6 +61,7 @@ struct TextStyle {
   // Place vertically by the font's cap height and descender instead of this text's own ink, so every
   // word of a set shares one height and baseline.
   bool steady = false;
+  std::string steady_ref = "HÅbdfgjpqy!";  // the characters whose ink sets that height
 };
 struct TextSize {
   double w, h;

@@ -92,7 +92,7 @@ void CardRim(cairo_t* cr) {
 void AddAdSprites(SpriteSet& set, const ArtSources&) {
   set.Group("In-house adverts (IN_HOUSE_ADS_TYPE order) and ad stand-ins");
   set.Add({"ad_lantern", "Stage-list advert row for our game LANTERN (guide light through a night garden)",
-           640, 150, [](cairo_t* cr) {
+           640, 156, [](cairo_t* cr) {
              Card(cr, Hex("#1C1E5A"), Hex("#3A1F5E"));
              cairo_save(cr);
              RoundRectPath(cr, 8, 6, 624, 136, 28);
@@ -116,7 +116,7 @@ void AddAdSprites(SpriteSet& set, const ArtSources&) {
              PlayPill(cr, 500, 84, kOrange);
              CardRim(cr);
            }});
-  set.Add({"ad_orchard", "Stage-list advert row for our game ORCHARD (grow and pick fruit)", 640, 150,
+  set.Add({"ad_orchard", "Stage-list advert row for our game ORCHARD (grow and pick fruit)", 640, 156,
            [](cairo_t* cr) {
              Card(cr, Hex("#8FE3FF"), Hex("#D8F7C8"));
              cairo_save(cr);
@@ -142,7 +142,7 @@ void AddAdSprites(SpriteSet& set, const ArtSources&) {
              PlayPill(cr, 500, 84, kGreen);
              CardRim(cr);
            }});
-  set.Add({"ad_hint", "Stage-list advert row for the hint video", 640, 150, [](cairo_t* cr) {
+  set.Add({"ad_hint", "Stage-list advert row for the hint video", 640, 156, [](cairo_t* cr) {
              Card(cr, Hex("#7B45E0"), Hex("#4A27A8"));
              cairo_save(cr);
              RoundRectPath(cr, 8, 6, 624, 136, 28);

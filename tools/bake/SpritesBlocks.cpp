@@ -77,12 +77,12 @@ void DrawBlockTile(cairo_t* cr, Rgba base, const std::string& mark, double cx, d
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, scale, scale);
-  BevelHex(cr, 0, -3, 84, 70, 9, Bevel{base, 5, 3.5, 0.4, 0.4});
+  BevelHex(cr, 0, -4.5, 82, 68, 9, Bevel{base, 5, 2, 0.22, 0.4});
   // The mark is engraved: a dark cut with a light lower edge.
-  MarkPath(cr, mark, 0, -1.5 + 1.2, 26);
+  MarkPath(cr, mark, 0, -3 + 1.2, 26);
   SetColor(cr, Alpha(kWhite, 0.45));
   cairo_fill(cr);
-  MarkPath(cr, mark, 0, -1.5, 26);
+  MarkPath(cr, mark, 0, -3, 26);
   SetColor(cr, Alpha(Darken(base, 0.5), 0.8));
   cairo_fill(cr);
   cairo_restore(cr);

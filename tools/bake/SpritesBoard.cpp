@@ -45,7 +45,7 @@ void AddBoardSprites(SpriteSet& set, const ArtSources&) {
   set.Add(
       {"map_tile_obstacle", "A blocked cell: a riveted stone plate that no block may cover", kCellW, kCellH,
        [](cairo_t* cr) {
-         BevelHex(cr, 44, 37, 82, 70, 8, Bevel{kObstacle, 4, 3, 0.35, 0.22});
+         BevelHex(cr, 44, 36.5, 82, 68, 8, Bevel{kObstacle, 4, 2.5, 0.3, 0.22});
          // Engraved cross-hatch: reads as "closed" in any colour vision.
          cairo_save(cr);
          HexPath(cr, 44, 37, 70, 58, 6);

@@ -11,11 +11,17 @@ namespace bake {
 namespace {
 
 void AddDigitSet(SpriteSet& set, const std::string& prefix, const std::string& purpose, double min_w,
-                 double h, TextStyle style) {
-  // One cell for all ten digits, wide enough for the widest, and one baseline.
+                 double min_h, TextStyle style) {
+  // One cell for all ten digits, large enough for the widest and tallest, and one baseline.
   style.steady = true;
+  style.steady_ref = "0123456789";
   double w = min_w;
-  for (int d = 0; d <= 9; ++d) w = std::max(w, std::ceil(MeasureText(style, std::to_string(d)).w));
+  double h = min_h;
+  for (int d = 0; d <= 9; ++d) {
+    const TextSize size = MeasureText(style, std::to_string(d));
+    w = std::max(w, std::ceil(size.w + 1));
+    h = std::max(h, std::ceil(size.h + 1));
+  }
   for (int d = 0; d <= 9; ++d) {
     const std::string digit = std::to_string(d);
     set.Add({prefix + digit, purpose + " " + digit, w, h,

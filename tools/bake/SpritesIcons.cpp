@@ -165,10 +165,10 @@ void AddIconSprites(SpriteSet& set, const ArtSources&) {
   set.Add({"icon_hint", "Hint icon: a lit bulb", 56, 64, [](cairo_t* cr) { DrawBulb(cr, 28, 34, 1.0); }});
   set.Add({"icon_hint_small", "Small hint icon beside counters", 32, 36,
            [](cairo_t* cr) { DrawBulb(cr, 16, 19, 0.56); }});
-  set.Add({"icon_lock", "Lock on closed modes, themes, stages and missions", 56, 64,
-           [](cairo_t* cr) { DrawLock(cr, 28, 34, 1.0); }});
-  set.Add({"icon_lock_small", "Small lock for stage buttons and rows", 32, 36,
-           [](cairo_t* cr) { DrawLock(cr, 16, 19, 0.56); }});
+  set.Add({"icon_lock", "Lock on closed modes, themes, stages and missions", 56, 70,
+           [](cairo_t* cr) { DrawLock(cr, 28, 32, 1.0); }});
+  set.Add({"icon_lock_small", "Small lock for stage buttons and rows", 32, 40,
+           [](cairo_t* cr) { DrawLock(cr, 16, 18.5, 0.56); }});
   set.Add({"icon_check", "Green check mark (option popup, consent boxes)", 48, 40,
            [](cairo_t* cr) { DrawCheck(cr, 24, 20, 1.0, kGreen); }});
   set.Add(
@@ -176,7 +176,7 @@ void AddIconSprites(SpriteSet& set, const ArtSources&) {
          Badge(cr, 20, 19, 17, kRed);
          DrawText(cr, TextStyle{"Noto Sans Display Bold", 26, kWhite, kWhite}, "!", 20, 19);
        }});
-  set.Add({"badge_dot", "Small red dot marker", 24, 24, [](cairo_t* cr) { Badge(cr, 12, 11.5, 10, kRed); }});
+  set.Add({"badge_dot", "Small red dot marker", 28, 28, [](cairo_t* cr) { Badge(cr, 14, 13.5, 10, kRed); }});
   set.Add({"marker_can_open", "Marker on a closed mode that enough stars can open: a gold arrow badge", 48,
            48, [](cairo_t* cr) {
              Badge(cr, 24, 23, 21, kGreen);

@@ -265,23 +265,23 @@ void AddScreenSprites(SpriteSet& set, const ArtSources&) {
            background(Hex("#2B5A8A"), Hex("#12213F"), Hex("#6FE0FF"))});
 
   set.Group("Mode buttons");
-  set.Add({"btn_mode_classic", "Title: the Classic mode button", 600, 164,
+  set.Add({"btn_mode_classic", "Title: the Classic mode button", 600, 172,
            [](cairo_t* cr) { ModeCard(cr, Hex("#2F6BE8"), "CLASSIC", "dot", true); }});
-  set.Add({"btn_mode_double_closed", "Title: the Double mode button, closed", 600, 164,
+  set.Add({"btn_mode_double_closed", "Title: the Double mode button, closed", 600, 172,
            [](cairo_t* cr) { ModeCard(cr, Hex("#E8760F"), "DOUBLE", "ring", false); }});
-  set.Add({"btn_mode_double_open", "Title: the Double mode button, open", 600, 164,
+  set.Add({"btn_mode_double_open", "Title: the Double mode button, open", 600, 172,
            [](cairo_t* cr) { ModeCard(cr, Hex("#E8760F"), "DOUBLE", "ring", true); }});
-  set.Add({"btn_mode_trick_closed", "Title: the Trick mode button, closed", 600, 164,
+  set.Add({"btn_mode_trick_closed", "Title: the Trick mode button, closed", 600, 172,
            [](cairo_t* cr) { ModeCard(cr, Hex("#7B45E0"), "TRICK", "heart", false); }});
-  set.Add({"btn_mode_trick_open", "Title: the Trick mode button, open", 600, 164,
+  set.Add({"btn_mode_trick_open", "Title: the Trick mode button, open", 600, 172,
            [](cairo_t* cr) { ModeCard(cr, Hex("#7B45E0"), "TRICK", "heart", true); }});
 
   set.Group("Stage buttons");
-  set.Add({"stage_back_closed", "Stage button background: closed", 132, 120,
+  set.Add({"stage_back_closed", "Stage button background: closed", 132, 126,
            [](cairo_t* cr) { StageHex(cr, Hex("#8A91A8")); }});
-  set.Add({"stage_back_open", "Stage button background: open, not cleared", 132, 120,
+  set.Add({"stage_back_open", "Stage button background: open, not cleared", 132, 126,
            [](cairo_t* cr) { StageHex(cr, kBlue); }});
-  set.Add({"stage_back_cleared", "Stage button background: cleared", 132, 120,
+  set.Add({"stage_back_cleared", "Stage button background: cleared", 132, 126,
            [](cairo_t* cr) { StageHex(cr, Hex("#F5A623")); }});
   set.Add({"stage_next_highlight", "Glowing ring around the next stage to play", 160, 148, [](cairo_t* cr) {
              Glow(

@@ -125,7 +125,7 @@ void AddTutorialSprites(SpriteSet& set, const ArtSources& src) {
              PolygonPath(cr, {{318, 226}, {332, 200}, {346, 226}});
              SetColor(cr, kWhite);
              cairo_fill(cr);
-             DrawHand(cr, 100, 290, 0.8, true);
+             DrawHand(cr, 104, 268, 0.7, true);
            }});
 }
 
