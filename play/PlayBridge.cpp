@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/seq/Sequence.h"
 #include "kit/SoundManager.h"
+#include "kit/TextImageManager.h"
+#include "ui/UIManager.h"
 
 namespace play_bridge {
 namespace {

@@ -1,8 +1,7 @@
 #pragma once
-// The few calls stage play makes into the screen manager and the sound manager, in one place. Each call
-// is also kept in a short history that tests and scripted runs read. Sounds go to SoundManager; popups,
-// screens and the fade are logged only until the screen manager's code is in the build (forwarding
-// shim: swap the bodies for UIManager calls then).
+// The few calls stage play makes into the screen manager, the sound manager and the sprite texts, in one
+// place. Each call is also kept in a short history that tests and scripted runs read. Without a screen
+// manager in the scene (tests, the stage runner) popups and screens are only logged.
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,6 +69,6 @@ void ClearHistory();
 }  // namespace play_bridge
 
 namespace play_bridge {
-// The yellow title sprite of a theme name; "" while no sprite text exists for it.
+// The yellow title sprite of a theme name; "" when there is none.
 std::string ThemeTitleSprite(const std::string& theme);
 }  // namespace play_bridge

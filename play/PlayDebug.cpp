@@ -9,6 +9,7 @@
 #include "play/GameManager.h"
 #include "play/PlayComponents.h"
 #include "play/SceneInGame.h"
+#include "ui/UIManager.h"
 
 bool OpenStageForDebug(int mode, int theme, int stage, bool daily) {
   RegisterPlayComponents();
@@ -25,6 +26,8 @@ bool OpenStageForDebug(int mode, int theme, int stage, bool daily) {
 
   engine::Scene* scene = engine::SceneManager::Active();
   if (!scene) return false;
+  // The screen manager shows the in-game screen when it runs; otherwise it is put under the canvas here.
+  if (UIManager::HasInstance()) UIManager::Instance()->OpenScene(UIManager::SCENE_TYPE::INGAME);
   SceneInGame* screen = scene->root()->GetComponentInChildren<SceneInGame>(true);
   if (!screen) {
     engine::Node* canvas = engine::Canvas::CreateRoot(scene->root());
