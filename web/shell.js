@@ -33,6 +33,7 @@
   let started = false;
   function setStatus(text) {
     if (started && !status.classList.contains('error')) return;
+    if (/^Running/.test(text || '')) text = '';
     const m = /^Downloading data\.\.\. \((\d+)\/(\d+)\)/.exec(text || '');
     if (m) text = 'Loading… ' + Math.floor((100 * Number(m[1])) / Math.max(1, Number(m[2]))) + '%';
     status.textContent = text || '';

@@ -229,6 +229,16 @@ async function launch(profile, extra = []) {
 
 // Everything but the local server is refused (and reported).
 async function localOnly(context, origin) {
+  // (Also: remember every text the loading line shows.)
+  await context.addInitScript(() => {
+    document.addEventListener('DOMContentLoaded', () => {
+      const s = document.getElementById('status');
+      if (!s) return;
+      window.hexfitStatusSeen = [s.textContent];
+      new MutationObserver(() => window.hexfitStatusSeen.push(s.textContent))
+        .observe(s, {childList: true, characterData: true, subtree: true});
+    });
+  });
   await context.route('**/*', (route) => {
     const url = route.request().url();
     if (url.startsWith(origin) || url.startsWith('data:')) return route.continue();
@@ -296,6 +306,13 @@ async function main() {
     }
     check(game.logged('Web: data folder restored from IndexedDB'), 'the data folder is restored before main');
     check(!game.logged('no accelerated renderer'), 'the game draws through WebGL');
+    const status = await page.evaluate(() => {
+      const s = document.getElementById('status');
+      return {shown: getComputedStyle(s).display !== 'none', text: s.textContent};
+    });
+    const seen = await page.evaluate(() => window.hexfitStatusSeen || []);
+    check(seen.some((t) => /^Loading/.test(t)), `a loading line shows while the game loads (${JSON.stringify(seen.slice(0, 4))}...)`);
+    check(!status.shown, `the loading line is gone once the game runs (last text "${status.text}")`);
 
     const start = await game.shot(path.join(out, 'browser-start.png'));
     const diff = layoutDifference(start, desktop);
@@ -342,6 +359,9 @@ async function main() {
       await page.exposeFunction('hexfitTestPersisted', () => persisted++).catch(() => {});
       await page.evaluate(() => { Module.onHexfitPersisted = () => window.hexfitTestPersisted(); });
       const before = await game.shot(path.join(out, 'browser-before-taps.png'));
+      const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+      check(!game.logged('Audio: no sound device') && !game.logged('Audio: cannot open the device') && audio === 'running',
+        `the game's audio runs in the page (Web Audio: ${audio})`);
       await page.mouse.click(button.x, button.y);
       check(await game.waitState(SCENE.clicks, '1'), 'a mouse tap clicks the button');
       await page.touchscreen.tap(button.x, button.y);
