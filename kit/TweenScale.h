@@ -1,6 +1,7 @@
 #pragma once
 // Animates a node's local scale from m_from to m_to over m_time seconds, in passes like TweenPosition. Its
-// completion callback is kept: it runs at the end of every pass.
+// completion callback is kept: it runs at the end of every pass. The callback may install another one for
+// the next passes; clearing it from inside itself does not take (clear it from outside).
 #include <functional>
 
 #include "engine/scene/Component.h"
