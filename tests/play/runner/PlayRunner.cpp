@@ -1,6 +1,7 @@
-// The engine loop with the in-game screen alone: "Main" loads every table and save file, builds the
-// screen and opens the stage given by --stage (default Classic 1-1-1). --drag-loop keeps the first waiting
-// block held and circling over the board, for the frame figures of dragging. --hints N sets the hint count.
+// hexfit-play, the engine loop with the in-game screen alone: "Main" loads every table and save file, builds
+// the screen and opens the stage given by --stage (default Classic 1-1-1). --drag-loop keeps the first
+// waiting block held and circling over the board, for the frame figures of dragging. --hints N sets the hint
+// count.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
