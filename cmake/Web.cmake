@@ -68,6 +68,9 @@ function(hexfit_web_executable target)
   endif()
   target_link_options(${target} PRIVATE
     ${preload}
+    # The package is LZ4-compressed (the JSON tables shrink several times; the PNG atlas and fonts barely)
+    # and files are decompressed chunk by chunk when read, so the data also stays small in memory.
+    "SHELL:-s LZ4=1"
     "SHELL:-s ALLOW_MEMORY_GROWTH=1"
     "SHELL:-s INITIAL_MEMORY=64MB"
     "SHELL:-s FORCE_FILESYSTEM=1"
