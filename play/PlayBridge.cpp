@@ -72,27 +72,42 @@ const char* EffectName(SOUND_EFFECT_TYPE type) {
   return i >= 0 && i < 11 ? names[i] : "?";
 }
 
-// The screen manager is not built yet: nothing opens, the wish is logged like a missing template.
+// Without a screen manager in the scene (tests, the stage runner) nothing opens: the wish is logged like a
+// missing template.
 void OpenPopup(POPUP_TYPE type) {
   Record("popup", PopupName(type));
-  engine::Log::Infof("No Resources = Popup/{} (screen manager not built yet)", PopupName(type));
+  if (UIManager::HasInstance()) {
+    UIManager::Instance()->OpenPopup(static_cast<UIManager::POPUP_TYPE>(type));
+    return;
+  }
+  engine::Log::Infof("No Resources = Popup/{} (no screen manager)", PopupName(type));
 }
 
 void ClosePopup(POPUP_TYPE type) {
   Record("close", PopupName(type));
+  if (UIManager::HasInstance()) UIManager::Instance()->ClosePopup(static_cast<UIManager::POPUP_TYPE>(type));
 }
 
 void OpenScene(SCENE_TYPE type) {
   Record("scene", SceneName(type));
-  engine::Log::Infof("Open scene {} (screen manager not built yet)", SceneName(type));
+  if (UIManager::HasInstance()) {
+    UIManager::Instance()->OpenScene(static_cast<UIManager::SCENE_TYPE>(type));
+    return;
+  }
+  engine::Log::Infof("Open scene {} (no screen manager)", SceneName(type));
 }
 
 void SetModeBackground() {
   Record("background", "MODE");
+  if (UIManager::HasInstance()) UIManager::Instance()->ChangeBackground(UIManager::BACKGROUND_TYPE::MODE);
 }
 
 void ShowFadeInOut(float seconds, std::function<void()> on_dark) {
   Record("fade", "");
+  if (UIManager::HasInstance()) {
+    UIManager::Instance()->ShowFadeInOut(seconds, std::move(on_dark), nullptr);
+    return;
+  }
   g_fading = true;
   engine::Invoke(
       nullptr,
@@ -104,6 +119,7 @@ void ShowFadeInOut(float seconds, std::function<void()> on_dark) {
 }
 
 bool IsFadeRunning() {
+  if (UIManager::HasInstance()) return UIManager::Instance()->m_fade_type != FADE_TYPE::NONE;
   return g_fading;
 }
 
@@ -132,11 +148,9 @@ void ClearHistory() {
   g_fading = false;
 }
 
-}  // namespace play_bridge
-
-namespace play_bridge {
-// Sprite texts are not in the build yet: every theme is written out as text.
-std::string ThemeTitleSprite(const std::string& /*theme*/) {
-  return {};
+std::string ThemeTitleSprite(const std::string& theme) {
+  if (!TextImageManager::HasInstance()) return {};
+  return std::string(TextImageManager::Existing()->GetThemeText_Yellow(theme));
 }
+
 }  // namespace play_bridge

@@ -110,23 +110,26 @@ void RegisterKitComponents() {
         "Animator",
         [](engine::Animator& a, const json& p, std::string& e) { return a.ApplyProperties(p, e); });
   if (!ComponentRegistry::IsRegistered("BezierManager")) Plain<BezierManager>("BezierManager");
+  // The same properties as the screens' registration, whichever comes first.
   if (!ComponentRegistry::IsRegistered("ImageNumber"))
-    ComponentRegistry::RegisterType<ImageNumber>("ImageNumber", [](ImageNumber& n, const json& p,
-                                                                   std::string& e) {
-      if (!props::OnlyKeys(p, {"alignment", "digit_size", "gap", "prefix"}, e)) return false;
-      std::string alignment, prefix = "digit_small_";
-      if (!props::Read(p, "alignment", alignment, e) || !props::Read(p, "digit_size", n.m_number_size, e) ||
-          !props::Read(p, "gap", n.m_number_gap, e) || !props::Read(p, "prefix", prefix, e))
-        return false;
-      if (alignment == "left")
-        n.alignment = ImageNumber::NUMBER_ALIGNMENT::LEFT;
-      else if (alignment == "right")
-        n.alignment = ImageNumber::NUMBER_ALIGNMENT::RIGHT;
-      else if (!alignment.empty() && alignment != "center")
-        return (e = "alignment must be left, center or right"), false;
-      n.SetSpritePrefix(prefix);
-      return true;
-    });
+    ComponentRegistry::RegisterType<ImageNumber>(
+        "ImageNumber", [](ImageNumber& n, const json& p, std::string& e) {
+          if (!props::OnlyKeys(p, {"alignment", "size", "gap", "sprites"}, e)) return false;
+          std::string alignment, sprites;
+          if (!props::Read(p, "alignment", alignment, e) || !props::Read(p, "size", n.m_number_size, e) ||
+              !props::Read(p, "gap", n.m_number_gap, e) || !props::Read(p, "sprites", sprites, e))
+            return false;
+          if (alignment == "RIGHT")
+            n.alignment = ImageNumber::NUMBER_ALIGNMENT::RIGHT;
+          else if (alignment == "LEFT")
+            n.alignment = ImageNumber::NUMBER_ALIGNMENT::LEFT;
+          else if (alignment.empty() || alignment == "CENTER")
+            n.alignment = ImageNumber::NUMBER_ALIGNMENT::CENTER;
+          else
+            return (e = "alignment must be RIGHT, CENTER or LEFT"), false;
+          if (!sprites.empty()) n.SetSpritePrefix(sprites);
+          return true;
+        });
 }
 
 }  // namespace
