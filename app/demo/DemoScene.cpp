@@ -82,6 +82,7 @@ class DemoState : public engine::Component {
  public:
   ClickCounter* counter = nullptr;
   Draggable* drag = nullptr;
+  engine::Node* star = nullptr;
 
  protected:
   void Awake() override {
@@ -89,13 +90,15 @@ class DemoState : public engine::Component {
     engine::Automation::RegisterState("demo.saved_clicks",
                                       [] { return std::to_string(engine::Prefs::GetInt("DEMO_CLICKS")); });
     engine::Automation::RegisterState("demo.drops", [this] { return std::to_string(drag->drops()); });
+    engine::Automation::RegisterState("demo.star_x",
+                                      [this] { return fmt::format("{:.0f}", star->localPosition().x); });
     engine::Automation::RegisterState("demo.block", [this] {
       const engine::Vec2 p = drag->node()->localPosition();
       return fmt::format("{:.0f},{:.0f}", p.x, p.y);
     });
   }
   void OnDestroy() override {
-    for (const char* name : {"demo.clicks", "demo.saved_clicks", "demo.drops", "demo.block"})
+    for (const char* name : {"demo.clicks", "demo.saved_clicks", "demo.drops", "demo.block", "demo.star_x"})
       engine::Automation::UnregisterState(name);
   }
 };
@@ -183,11 +186,12 @@ void BuildDemoScene(engine::Scene& scene) {
   tween->m_pingpong = true;
   tween->m_loop = true;
   tween->m_ease_type = TweenPosition::TWEEN_EASE_TYPE::EaseOutCubic;
-  tween->m_onAwake = true;
+  tween->Play();  // the node is live already, so it starts here rather than on enable
 
   auto* state = canvas->AddComponent<DemoState>();
   state->counter = counter;
   state->drag = drag;
+  state->star = star;
 }
 
 }  // namespace demo
