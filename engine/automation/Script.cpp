@@ -1,5 +1,7 @@
 #include "engine/automation/Script.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "engine/base/LocalTime.h"
@@ -115,9 +117,12 @@ ParsedScript ParseScript(std::string_view text, std::string_view file) {
     } else if (n == "clock") {
       ok = a.size() == 1 && ParseIso(a[0]).has_value();
       why = "clock needs a date-time like 2026-12-23T08:00:00";
-    } else if (n == "scene" || n == "key" || n == "country") {
+    } else if (n == "scene" || n == "country") {
       ok = a.size() == 1 && (n != "country" || a[0].size() == 2);
       why = n + (n == "country" ? " needs two letters" : " needs a name");
+    } else if (n == "key") {
+      ok = a.size() == 1 && SDL_GetKeyFromName(a[0].c_str()) != SDLK_UNKNOWN;
+      why = "key needs a key name such as F1, Escape, Return or A";
     } else if (n == "tap" || n == "press" || n == "move" || n == "release") {
       size_t i = 0;
       ok = target(i, c.target) && i == a.size();

@@ -70,6 +70,7 @@ TEST(Script, BadLinesAreAllReportedWithTheirLineNumbers) {
       {"expect text X \"open", "a quote is not closed"},
       {"back now", "back takes nothing"},
       {"country KOR", "country needs two letters"},
+      {"key Escpae", "key needs a key name"},
   };
   for (const auto& c : cases) {
     const std::string text = std::string("frames 1\n") + c.line + "\n";
