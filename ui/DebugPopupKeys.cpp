@@ -18,9 +18,9 @@ void DebugPopupKeys::Update(float /*dt*/) {
     const char* name;
     UIManager::POPUP_TYPE popup;
   };
-  static constexpr Key kKeys[] = {{"F5", UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE},
-                                  {"F6", UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_HINT_STAGE},
-                                  {"F7", UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_THEME}};
+  static constexpr Key kKeys[] = {{"F6", UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE},
+                                  {"F7", UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_HINT_STAGE},
+                                  {"F8", UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_THEME}};
   for (const Key& k : kKeys) {
     if (!engine::Input::KeyPressedThisFrame(k.name)) continue;
     engine::Log::Infof("Debug: {} opens {}", k.name, UIManager::PopupClassName(k.popup));

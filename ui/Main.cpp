@@ -1,5 +1,7 @@
 #include "ui/Main.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "data/DataManager.h"
@@ -7,6 +9,8 @@
 #include "engine/automation/Automation.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "ui/DebugPopupKeys.h"
+#include "ui/DebugStage.h"
 #include "ui/PlayLink.h"
 #include "ui/UIManager.h"
 
@@ -54,6 +58,10 @@ void Main::Awake() {
   });
   engine::Automation::RegisterState("ui.fade",
                                     [] { return std::string(FadeName(UIManager::Instance()->m_fade_type)); });
+  engine::Automation::RegisterState("ui.stage", [] {
+    const auto& s = *DataManager::Instance().stage;
+    return fmt::format("{}-{}-{}", int(s.m_select_mode), s.m_select_theme_index, s.m_select_stage_index);
+  });
   engine::Automation::RegisterState("ui.backdrop", [] {
     engine::Node* back = UIManager::Instance()->m_trans_back;
     return std::string(back && back->activeSelf() ? "on" : "off");
@@ -80,6 +88,17 @@ engine::Sequence Main::Run() {
   ui->OpenScene(UIManager::SCENE_TYPE::TITLE);
   co_await engine::WaitFrame();
   play_link::InitGame();
+
+  DebugStageRequest& debug = PendingDebugStage();
+  if (debug.requested) {
+    debug.requested = false;
+    if (!DebugPopupKeys::Enabled()) {
+      engine::Log::Error("Main: --stage is a developer entry; start a release build with --debug to use it");
+    } else {
+      ui->OpenScene(UIManager::SCENE_TYPE::INGAME);
+      play_link::OpenStageForDebug(debug.mode, debug.theme, debug.stage, debug.daily);
+    }
+  }
 }
 
 void Main::Update(float /*dt*/) {

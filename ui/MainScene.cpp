@@ -33,6 +33,15 @@ void BuildMainScene(engine::Scene& scene) {
   engine::Node* canvas = engine::Canvas::CreateRoot(scene.root());
   engine::Node* layout = engine::Templates::Instantiate(kLayout, canvas);
   if (!layout) layout = canvas->CreateChild("Main");
+  // The layout's parts go straight under the canvas, so stage play finds "Canvas/Tutorial" (above the
+  // screens, below the popups) and the fade's "last among its siblings" is the top of everything.
+  while (layout->ChildCount() > 0) layout->Child(0)->SetParent(canvas);
+  if (!canvas->Find("Tutorial")) {
+    engine::Node* tutorial = canvas->CreateChild("Tutorial");
+    if (engine::Node* popups = canvas->Find("PopupRoot"))
+      tutorial->SetSiblingIndex(popups->GetSiblingIndex());
+  }
+  layout = canvas;
 
   auto* ui = layout->AddComponent<UIManager>();
   ui->m_obj_background_mode = Part(layout, "BackgroundMode");
@@ -62,5 +71,6 @@ void BuildMainScene(engine::Scene& scene) {
 
 void RegisterMainScene() {
   RegisterUIComponents();
+  play_link::RegisterComponents();
   engine::SceneManager::Register("Main", BuildMainScene);
 }

@@ -4,9 +4,13 @@
 #include "engine/scene/Node.h"
 
 // HEXFIT_WITH_PLAY is set by ui/CMakeLists.txt once the play library is part of the build.
-#if defined(HEXFIT_WITH_PLAY) && __has_include("play/GameManager.h") && __has_include("play/SceneInGame.h")
+#if defined(HEXFIT_WITH_PLAY) && __has_include("play/GameManager.h") &&             \
+                                               __has_include("play/PlayDebug.h") && \
+                                                             __has_include("play/PlayComponents.h")
 #define HEXFIT_PLAY_LINKED 1
 #include "play/GameManager.h"
+#include "play/PlayComponents.h"
+#include "play/PlayDebug.h"
 #include "play/SceneInGame.h"
 #else
 #define HEXFIT_PLAY_LINKED 0
@@ -20,6 +24,9 @@ bool Available() {
 
 #if HEXFIT_PLAY_LINKED
 
+void RegisterComponents() {
+  RegisterPlayComponents();
+}
 void InitGame() {
   GameManager::Instance()->Init();
 }
@@ -28,6 +35,9 @@ void StartGame() {
 }
 void CloseGame() {
   GameManager::Instance()->CloseGame();
+}
+bool OpenStageForDebug(int mode, int theme, int stage, bool daily) {
+  return ::OpenStageForDebug(mode, theme, stage, daily);
 }
 
 SceneBase* CreateSceneInGame(engine::Node* scene_root, SceneInGame** out) {
@@ -40,6 +50,7 @@ SceneBase* CreateSceneInGame(engine::Node* scene_root, SceneInGame** out) {
 
 #else
 
+void RegisterComponents() {}
 void InitGame() {
   engine::Log::Info("Play: stage play is not in this build (GameManager.Init)");
 }
@@ -48,6 +59,10 @@ void StartGame() {
 }
 void CloseGame() {
   engine::Log::Info("Play: stage play is not in this build (GameManager.CloseGame)");
+}
+bool OpenStageForDebug(int, int, int, bool) {
+  engine::Log::Error("Play: stage play is not in this build (--stage)");
+  return false;
 }
 SceneBase* CreateSceneInGame(engine::Node*, SceneInGame** out) {
   if (out) *out = nullptr;

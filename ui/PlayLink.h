@@ -11,9 +11,13 @@ class SceneInGame;
 namespace play_link {
 
 bool Available();
+// Stage play's component classes for view templates (the in-game screen's layouts).
+void RegisterComponents();
 void InitGame();
 void StartGame();
 void CloseGame();
+// Selects the stage and starts it on the in-game screen (the developer entry); false when it cannot.
+bool OpenStageForDebug(int mode, int theme, int stage, bool daily);
 // Adds the in-game screen (inactive) under `scene_root`; nullptr without stage play.
 SceneBase* CreateSceneInGame(engine::Node* scene_root, SceneInGame** out);
 

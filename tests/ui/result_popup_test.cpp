@@ -1,0 +1,251 @@
+// The stage and theme result popups on the main scene: which buttons show, the texts, the popup chain,
+// the exits through the fade and their back-key rules.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UiTestSupport.h"
+#include "data/ProgressRecords.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/MainScene.h"
+#include "ui/PopupResultClearHintStage.h"
+#include "ui/PopupResultClearStage.h"
+#include "ui/PopupResultClearTheme.h"
+#include "ui/ResultRules.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using POPUP_TYPE = UIManager::POPUP_TYPE;
+using STATE = PopupBase::POPUP_ANIMATION_STATE;
+
+TEST(ResultRules, ClearTimeText) {
+  struct Case {
+    int seconds;
+    const char* text;
+  };
+  const Case cases[] = {{0, "00:00"}, {75, "01:15"}, {3599, "59:59"}, {3600, "01:00:00"}, {3725, "01:02:05"}};
+  for (const Case& c : cases) EXPECT_EQ(result_rules::FormatClearTime(c.seconds), c.text) << c.seconds;
+}
+
+TEST(ResultRules, FormatOneReplacesEveryPlaceholder) {
+  EXPECT_EQ(result_rules::FormatOne("{0}Theme complete!", ""), "Theme complete!");
+  EXPECT_EQ(result_rules::FormatOne("a{0}b{0}", "x"), "axbx");
+  EXPECT_EQ(result_rules::FormatOne("{1} {", "x"), "{1} {");
+}
+
+TEST(ResultRules, ModeCompleteWhenEveryThemesLastOpenStageIsCleared) {
+  auto theme = [](int open, int cleared) {
+    GameThemeData t;
+    for (int i = 1; i <= 3; ++i) {
+      StageSaveData s(i);
+      s.isOpen = i <= open;
+      s.isClear = i <= cleared;
+      t.save_data.stages.push_back(s);
+    }
+    return t;
+  };
+  GameModeData mode;
+  EXPECT_TRUE(result_rules::IsModeComplete(&mode));  // no themes
+  mode.themes = {theme(3, 3), theme(3, 3)};
+  EXPECT_TRUE(result_rules::IsModeComplete(&mode));
+  mode.themes = {theme(3, 3), theme(2, 1)};
+  EXPECT_FALSE(result_rules::IsModeComplete(&mode));
+  mode.themes = {theme(3, 3), theme(0, 0)};  // a theme with nothing open
+  EXPECT_FALSE(result_rules::IsModeComplete(&mode));
+  EXPECT_FALSE(result_rules::IsModeComplete(nullptr));
+}
+
+class ResultPopupTest : public uitest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    RegisterMainScene();
+    engine::SceneManager::Load("Main");
+    ui = UIManager::Instance();
+    Steps(2);
+    engine::Log::ClearHistory();
+  }
+  void Select(int theme, int stage) {
+    auto& s = *DataManager::Instance().stage;
+    s.SetSelectedMode(MODE_TYPE::CLASSIC);
+    s.SetSelectedTheme(theme);
+    s.SetSelectedStage(stage);
+  }
+  template <class T>
+  T* Open(POPUP_TYPE type) {
+    ui->OpenPopup(type);
+    return dynamic_cast<T*>(ui->m_list_open_popup.empty() ? nullptr : ui->m_list_open_popup.back());
+  }
+  static void OpenClip() { StepSeconds(0.4f); }
+  static bool Shown(engine::Button* b) { return b->node()->activeSelf(); }
+  static void Click(engine::Button* b) { b->onClick.Invoke(); }
+  // Through the fade to black (0.5 s and a frame of slack).
+  static void ToBlack() { StepSeconds(0.55f); }
+
+  UIManager* ui = nullptr;
+};
+
+TEST_F(ResultPopupTest, StageBeforeTheLastShowsNextRestartAndHome) {
+  Select(1, 39);
+  DataManager::Instance().stage->m_play_time = 75;
+  auto* p = Open<PopupResultClearStage>(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(Shown(p->m_btn_next));
+  EXPECT_TRUE(Shown(p->m_btn_restart));
+  EXPECT_TRUE(Shown(p->m_btn_home));
+  EXPECT_FALSE(Shown(p->m_btn_ok));
+  EXPECT_EQ(p->m_text_stage->text(), "39");
+  EXPECT_EQ(p->m_text_max_stage->text(), "/40");
+  EXPECT_EQ(p->m_text_clear_time->text(), "01:15");
+  EXPECT_EQ(p->m_text_level->text(), TranslateManager::Instance().GetLanguageText("In_Game_Result_1st"));
+  EXPECT_EQ(p->m_img_exclamation->sprite().rfind("exclaim_0", 0), 0u);
+  EXPECT_TRUE(engine::Log::Seen("Audio: play clear_popup"));
+}
+
+TEST_F(ResultPopupTest, LastStageOfTheThemeShowsOnlyOK) {
+  Select(1, 40);
+  DataManager::Instance().stage->m_play_time = 3725;
+  auto* p = Open<PopupResultClearStage>(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE);
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(Shown(p->m_btn_next));
+  EXPECT_FALSE(Shown(p->m_btn_restart));
+  EXPECT_FALSE(Shown(p->m_btn_home));
+  EXPECT_TRUE(Shown(p->m_btn_ok));
+  EXPECT_EQ(p->m_text_clear_time->text(), "01:02:05");
+}
+
+TEST_F(ResultPopupTest, ButtonsHaveHandlersOnlyBetweenOpenAndClose) {
+  Select(1, 3);
+  auto* p = Open<PopupResultClearStage>(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->m_btn_home->onClick.ListenerCount(), 0);
+  ui->IsAndroidBackKey();  // swallowed while the open clip plays
+  EXPECT_EQ(p->m_popup_anim_state, STATE::OPEN_ANIMATION);
+  OpenClip();
+  EXPECT_EQ(p->m_popup_anim_state, STATE::OPEN_COMPLETE);
+  EXPECT_EQ(p->m_btn_home->onClick.ListenerCount(), 1);
+  EXPECT_TRUE(p->m_anim_title->enabled());
+  EXPECT_FALSE(p->m_anim_popup->enabled());
+  p->Close();
+  EXPECT_EQ(p->m_btn_home->onClick.ListenerCount(), 0);
+  EXPECT_TRUE(p->m_anim_popup->enabled());
+  StepSeconds(0.3f);
+  EXPECT_FALSE(ui->isOpenPopup(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE));
+  EXPECT_FALSE(ui->m_trans_back->activeSelf());
+}
+
+TEST_F(ResultPopupTest, HomeLeavesThroughTheFadeOnceEvenWhenTappedTwice) {
+  Select(1, 3);
+  auto* p = Open<PopupResultClearStage>(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE);
+  OpenClip();
+  const int scenes = DataManager::Instance().ads->changeSceneCount;
+  Click(p->m_btn_home);
+  Click(p->m_btn_home);
+  EXPECT_EQ(ui->m_fade_type, FADE_TYPE::FADE_IN);
+  EXPECT_TRUE(ui->isOpenPopup(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE));  // closes only at black
+  EXPECT_EQ(p->m_popup_anim_state, STATE::OPEN_COMPLETE);
+  ToBlack();
+  EXPECT_EQ(p->m_popup_anim_state, STATE::CLOSE_ANIMATION);
+  EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::TITLE);
+  EXPECT_EQ(engine::Log::CountSeen("No Resources = Scene/SceneTitle"), 1);
+  EXPECT_EQ(DataManager::Instance().ads->changeSceneCount, scenes);  // the title is not built yet
+  StepSeconds(0.6f);
+  EXPECT_FALSE(ui->isOpenPopup(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE));
+  EXPECT_EQ(ui->m_fade_type, FADE_TYPE::NONE);
+}
+
+TEST_F(ResultPopupTest, BackKeyReturnsToTheThemeListAlsoAfterTheLastStage) {
+  Select(1, 40);
+  auto* p = Open<PopupResultClearStage>(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE);
+  OpenClip();
+  ui->IsAndroidBackKey();
+  EXPECT_EQ(p->m_popup_anim_state, STATE::CLOSE_ANIMATION);  // at once, before the fade
+  ui->IsAndroidBackKey();                                    // and a second key does nothing
+  ToBlack();
+  EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::THEME_LIST);
+  EXPECT_EQ(engine::Log::CountSeen("No Resources = Scene/SceneThemeList"), 1);
+  StepSeconds(0.6f);
+  EXPECT_TRUE(ui->m_list_open_popup.empty());
+}
+
+TEST_F(ResultPopupTest, NextSelectsTheFollowingStage) {
+  Select(1, 3);
+  auto* p = Open<PopupResultClearStage>(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE);
+  OpenClip();
+  Click(p->m_btn_next);
+  ToBlack();
+  EXPECT_EQ(DataManager::Instance().stage->m_select_stage_index, 4);
+  EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::INGAME);
+  StepSeconds(0.6f);
+  EXPECT_TRUE(ui->m_list_open_popup.empty());
+}
+
+TEST_F(ResultPopupTest, HintStageLeadsToTheStageResult) {
+  Select(1, 20);
+  auto& flags = *DataManager::Instance().uidata;
+  flags.m_is_show_bonus_stage_popup = true;
+  flags.m_is_show_bonus_theme_popup = false;
+  auto* hint = Open<PopupResultClearHintStage>(POPUP_TYPE::POPUP_RESULT_CLEAR_HINT_STAGE);
+  ASSERT_NE(hint, nullptr);
+  EXPECT_FALSE(flags.m_is_show_bonus_stage_popup);
+  EXPECT_EQ(hint->m_text_stage->text(), "20");
+  EXPECT_TRUE(engine::Log::Seen("Audio: play hint_get"));
+  OpenClip();
+  Click(hint->m_btm_ok);
+  EXPECT_EQ(hint->m_popup_anim_state, STATE::CLOSE_ANIMATION);
+  StepSeconds(0.3f);  // the close clip has ended: the fade starts, the popup stays under it
+  EXPECT_TRUE(hint->node()->activeSelf());
+  EXPECT_EQ(ui->m_fade_type, FADE_TYPE::FADE_IN);
+  ToBlack();
+  EXPECT_FALSE(hint->node()->activeSelf());
+  EXPECT_EQ(hint->m_popup_anim_state, STATE::CLOSE_COMPLETE);
+  EXPECT_TRUE(ui->isOpenPopup(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE));
+  EXPECT_FALSE(ui->isOpenPopup(POPUP_TYPE::POPUP_RESULT_CLEAR_THEME));
+}
+
+TEST_F(ResultPopupTest, HintStageThatCompletedTheThemeLeadsToTheThemePopup) {
+  Select(1, 40);
+  auto& flags = *DataManager::Instance().uidata;
+  flags.m_is_show_bonus_stage_popup = true;
+  flags.m_is_show_bonus_theme_popup = true;
+  auto* hint = Open<PopupResultClearHintStage>(POPUP_TYPE::POPUP_RESULT_CLEAR_HINT_STAGE);
+  OpenClip();
+  ui->IsAndroidBackKey();  // the back key closes it like OK
+  StepSeconds(0.3f);
+  ToBlack();
+  ASSERT_TRUE(ui->isOpenPopup(POPUP_TYPE::POPUP_RESULT_CLEAR_THEME));
+  EXPECT_FALSE(hint->node()->activeSelf());
+  EXPECT_FALSE(flags.m_is_show_bonus_theme_popup);
+  auto* theme = dynamic_cast<PopupResultClearTheme*>(ui->m_list_open_popup.back());
+  ASSERT_NE(theme, nullptr);
+  const std::string& name = DataManager::Instance().stage->m_select_theme_data->theme;
+  EXPECT_EQ(theme->m_img_theme->sprite(), "theme_yellow_00") << name;
+  EXPECT_EQ(theme->m_text_explain->text(),
+            result_rules::FormatOne(TranslateManager::Instance().GetLanguageText("In_Game_Result_3rd"), ""));
+  // OK: back to the theme list, as the mode is far from complete.
+  StepSeconds(0.6f);
+  OpenClip();
+  Click(theme->m_btm_ok);
+  ToBlack();
+  EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::THEME_LIST);
+  StepSeconds(0.6f);
+  EXPECT_TRUE(ui->m_list_open_popup.empty());
+}
+
+TEST_F(ResultPopupTest, ThemePopupBackKeyGoesToTheTitleOnceTheModeIsComplete) {
+  Select(1, 40);
+  for (GameThemeData& t : DataManager::Instance().stage->m_select_mode_data->themes)
+    for (StageSaveData& s : t.save_data.stages) s.isOpen = s.isClear = true;
+  auto* theme = Open<PopupResultClearTheme>(POPUP_TYPE::POPUP_RESULT_CLEAR_THEME);
+  OpenClip();
+  ui->IsAndroidBackKey();
+  EXPECT_EQ(theme->m_popup_anim_state, STATE::CLOSE_ANIMATION);
+  ToBlack();
+  EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::TITLE);
+}
+
+}  // namespace
