@@ -249,3 +249,21 @@ TEST_F(ResultPopupTest, ThemePopupBackKeyGoesToTheTitleOnceTheModeIsComplete) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultPopupTest, TextsFollowTheLanguageWhileShown) {
+  Select(1, 5);
+  auto* p = Open<PopupResultClearStage>(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE);
+  ASSERT_NE(p, nullptr);
+  DataManager::Instance().SetLanguage(SystemLanguage::German);
+  EXPECT_EQ(p->m_text_level->text(), TranslateManager::Instance().GetLanguageText("In_Game_Result_1st"));
+  EXPECT_EQ(p->m_text_level->text(), "STUFE");
+  OpenClip();
+  p->Close();
+  StepSeconds(0.3f);
+  DataManager::Instance().SetLanguage(SystemLanguage::English);  // hidden: no longer listening
+  EXPECT_EQ(p->m_text_level->text(), "STUFE");
+}
+
+}  // namespace
