@@ -157,6 +157,29 @@ TEST_F(Flow, DebugClearPutsEveryBlockAtItsSolution) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Logical(i), BLOCK_STATE::PUT_MAP);
 }
 
+TEST_F(Flow, ADragOfABlockThatWasNotPickedUpPicksItUpFirst) {
+  Open(1, 1, 14);
+  View(2)->OnDraged(PointerFor(2, 4, 2));
+  EXPECT_EQ(View(2)->BlockState(), BLOCK_STATE::SELECTED);
+  EXPECT_EQ(Logical(2), BLOCK_STATE::SELECTED);
+  EXPECT_EQ(CountCalls("sfx BLOCK_SELECT"), 1);
+  EXPECT_EQ(View(2)->node()->parent(), Blocks()->m_trans_root_block);
+  View(2)->OnEndDrag(PointerFor(2, 0, 0));
+  EXPECT_EQ(View(2)->BlockState(), BLOCK_STATE::RESET_BLOCK);
+}
+
+TEST_F(Flow, ABlockLiftedFromTheBoardFreesItsCells) {
+  Open(1, 1, 14);
+  const TableBlock& r = Record(0);
+  DragTo(0, r.hint_posi_x, r.hint_posi_y);
+  ASSERT_FALSE(GM()->hexamanager->IsEnablePutBlock(0, r.hint_posi_x, r.hint_posi_y));
+  Press(View(0)->m_list_tiles.front()->node()->WorldPosition());
+  EXPECT_EQ(Logical(0), BLOCK_STATE::SELECTED);
+  EXPECT_TRUE(GM()->hexamanager->IsEnablePutBlock(0, r.hint_posi_x, r.hint_posi_y));
+  Release(PointerFor(0, r.hint_posi_x, r.hint_posi_y));
+  EXPECT_EQ(Logical(0), BLOCK_STATE::PUT_MAP);
+}
+
 TEST_F(Flow, MissingStageTableStartsNothing) {
   EXPECT_FALSE(OpenStageForDebug(1, 1, 999, false));
   EXPECT_TRUE(engine::Log::Seen("no stage table"));
