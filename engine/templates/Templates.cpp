@@ -45,19 +45,35 @@ const nlohmann::json* Load(std::string_view path) {
   return &cache.emplace(std::string(path), std::move(doc)).first->second;
 }
 
+constexpr int kMaxNesting = 16;  // templates inside templates; deeper means a loop
+
 // Builds one node and its subtree; false when anything in it is wrong (every problem is logged).
 bool BuildNode(std::string_view template_path, const nlohmann::json& desc, const std::string& where,
-               Node& node) {
+               Node& node, int depth = 0) {
   bool ok = true;
   auto fail = [&](const std::string& what) {
     Log::Errorf("Template {}: node '{}': {}", template_path, where, what);
     ok = false;
   };
   std::string error;
-  if (!props::OnlyKeys(desc, {"name", "position", "scale", "active", "components", "children"}, error))
+  if (!props::OnlyKeys(desc, {"name", "position", "scale", "active", "components", "children", "template"},
+                       error))
     fail(error);
-  Vec2 position, scale{1, 1};
-  bool active = true;
+  // "template": another template's tree is built into this node first; the keys here add to it and
+  // override its position, scale and active flag.
+  if (auto it = desc.find("template"); it != desc.end()) {
+    const nlohmann::json* inner = it->is_string() ? Load(it->get<std::string>()) : nullptr;
+    if (!it->is_string())
+      fail("template must be a template path");
+    else if (depth >= kMaxNesting)
+      fail("templates nest too deep (a template that contains itself?)");
+    else if (!inner)
+      fail("no template '" + it->get<std::string>() + "'");
+    else
+      ok &= BuildNode(it->get<std::string>(), *inner, where, node, depth + 1);
+  }
+  Vec2 position = node.localPosition(), scale = node.localScale();
+  bool active = node.activeSelf();
   if (!props::Read(desc, "position", position, error) || !props::Read(desc, "scale", scale, error) ||
       !props::Read(desc, "active", active, error))
     fail(error);
@@ -96,10 +112,20 @@ bool BuildNode(std::string_view template_path, const nlohmann::json& desc, const
           continue;
         }
         std::string name = "Node";
-        if (auto it = child_desc.find("name"); it != child_desc.end() && it->is_string())
+        if (auto it = child_desc.find("name"); it != child_desc.end() && it->is_string()) {
           name = it->get<std::string>();
+        } else if (auto t = child_desc.find("template"); t != child_desc.end() && t->is_string()) {
+          // An unnamed inner template keeps its own name (else the last part of its path).
+          const std::string path = t->get<std::string>();
+          const nlohmann::json* inner = Load(path);
+          if (auto n = inner ? inner->find("name") : child_desc.end();
+              inner && n != inner->end() && n->is_string())
+            name = n->get<std::string>();
+          else
+            name = path.substr(path.rfind('/') + 1);
+        }
         Node* child = node.AddChild(std::make_unique<Node>(name));
-        ok &= BuildNode(template_path, child_desc, where + "/" + name, *child);
+        ok &= BuildNode(template_path, child_desc, where + "/" + name, *child, depth);
       }
     }
   }

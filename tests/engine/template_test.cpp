@@ -139,6 +139,31 @@ TEST_F(TemplateTest, MissingMalformedAndWrongTemplatesAreReported) {
   EXPECT_NE(odd->Find("C"), nullptr);
 }
 
+TEST_F(TemplateTest, TemplatesNestAndTheOuterOneOverrides) {
+  Write("Popup/CloseButton", R"({"name": "Close", "position": [250, 150],
+      "components": [{"type": "Image", "sprite": "btn_close", "size": [60, 60]}, {"type": "Button"}]})");
+  Write("Popup/WithClose", R"({"name": "WithClose", "children": [
+      {"template": "Popup/CloseButton"},
+      {"name": "Other", "template": "Popup/CloseButton", "position": [0, 0], "active": false,
+       "children": [{"name": "Badge"}]}]})");
+  Write("Popup/Loop", R"({"name": "Loop", "children": [{"template": "Popup/Loop"}]})");
+  engine::Node* popup = engine::Templates::Instantiate("Popup/WithClose", canvas);
+  ASSERT_NE(popup, nullptr);
+  engine::Node* close = popup->Find("Close");
+  engine::Node* other = popup->Find("Other");
+  ASSERT_NE(close, nullptr);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(close->localPosition(), (engine::Vec2{250, 150}));
+  EXPECT_NE(close->GetComponent<engine::Button>(), nullptr);
+  EXPECT_EQ(other->localPosition(), (engine::Vec2{0, 0}));
+  EXPECT_FALSE(other->activeSelf());
+  EXPECT_NE(other->Find("Badge"), nullptr);
+
+  // A template that contains itself stops with an error instead of recursing for ever.
+  EXPECT_NE(engine::Templates::Instantiate("Popup/Loop", canvas), nullptr);
+  EXPECT_TRUE(engine::Log::Seen("templates nest too deep"));
+}
+
 TEST_F(TemplateTest, BinderReportsEveryFieldItCouldNotBind) {
   Write("Popup/Sample", kPopup);
   engine::Node* popup = engine::Templates::Instantiate("Popup/Sample", canvas);
