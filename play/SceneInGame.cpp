@@ -46,9 +46,9 @@ void SceneInGame::AndroidBackKey() {
 void SceneInGame::Update(float /*dt*/) {
   // The screen manager routes the back key when it runs; without it the screen takes the key itself.
   if (!UIManager::HasInstance() && engine::Input::BackPressed()) AndroidBackKey();
-    // Debug builds, and release builds started with --debug: F5 clears the stage by putting every block at
-    // its solution cell.
-#ifdef NDEBUG
+    // Development builds, and release builds started with --debug: F5 clears the stage by putting every
+    // block at its solution cell.
+#ifdef HEXFIT_RELEASE_BUILD
   if (!engine::App::Options().debug) return;
 #endif
   if (engine::Input::KeyPressedThisFrame("F5")) GameManager::Instance()->PlaceAllAtSolution();
