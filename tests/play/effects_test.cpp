@@ -1,5 +1,7 @@
 // The in-game effect components and the release on a sliding block.
 #include "PlayScene.h"
+#include "kit/TweenPosition.h"
+#include "play/BackgroundEffect.h"
 #include "play/DiceAnimation.h"
 #include "play/ExplosionParticles.h"
 
@@ -36,6 +38,21 @@ TEST_F(Effects, DiceWithoutCallbackOnlyHidesItself) {
   dice->OnAnimationEvent("Complete");
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(n->activeSelf());
+}
+
+TEST_F(Effects, BackgroundDecorationStartsSomewhereAlongTheRowAndDriftsWithinTenSeconds) {
+  engine::Node* n = engine::SceneManager::Active()->root()->CreateChild("Deco");
+  auto* tween = n->AddComponent<TweenPosition>();
+  tween->m_from = {0, 0, 0};
+  tween->m_to = {0, 300, 0};
+  tween->m_time = 50;
+  n->AddComponent<BackgroundEffect>();
+  Step();
+  EXPECT_GE(n->localPosition().x, -250.0f);
+  EXPECT_LE(n->localPosition().x, 251.0f);
+  EXPECT_FALSE(tween->m_move_sequence.IsRunning());
+  Run(10.1f);
+  EXPECT_TRUE(tween->m_move_sequence.IsRunning());
 }
 
 TEST_F(Effects, AReleaseOnASlidingBlockIsIgnored) {

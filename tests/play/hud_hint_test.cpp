@@ -1,5 +1,6 @@
 // Hints and the in-game HUD.
 #include "PlayScene.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "kit/ImageNumber.h"
 #include "play/HintEffect.h"
@@ -125,6 +126,27 @@ TEST_F(Hud, BackKeyAsksForPauseOnlyWhilePlaying) {
   GM()->CloseGame();
   screen->AndroidBackKey();
   EXPECT_EQ(CountCalls("popup POPUP_PAUSE"), 1);
+}
+
+TEST_F(Hud, AWatchedVideoPaysFiveHintsAndOpensTheRewardPopup) {
+  DataManager::Instance().SetHintCount(1);
+  Open(1, 1, 14);
+  UI()->CallBackRewardedAds();
+  EXPECT_EQ(DataManager::Instance().m_hint_count, 6);
+  EXPECT_EQ(UI()->m_num_hint_count->m_number_value, 6);
+  EXPECT_EQ(CountCalls("popup POPUP_REWARD"), 1);
+}
+
+TEST_F(Hud, TheIdleNudgeRunsOnlyWithHintsLeft) {
+  for (int hints : {0, 2}) {
+    DataManager::Instance().SetHintCount(hints);
+    Open(1, 1, 14);
+    Run(10.0f);
+    ASSERT_TRUE(GM()->m_twinkle_show);
+    ASSERT_NE(UI()->m_anim_hint, nullptr);
+    EXPECT_EQ(UI()->m_anim_hint->enabled(), hints != 0) << hints << " hints";
+    EXPECT_EQ(UI()->m_obj_hint_anim->activeSelf(), hints != 0);
+  }
 }
 
 }  // namespace
