@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/Text.h"
 #include "kit/TweenPosition.h"
 
@@ -67,12 +68,14 @@ class ClickCounter : public engine::Component {
  public:
   engine::AudioSource* sound = nullptr;
   engine::Text* label = nullptr;
+  engine::ParticleEmitter* sparks = nullptr;
   int clicks = 0;
   void OnClick() {
     ++clicks;
     // Kept across runs, to show the preference store at work.
     engine::Prefs::SetInt("DEMO_CLICKS", engine::Prefs::GetInt("DEMO_CLICKS") + 1);
     if (sound) sound->Play();
+    if (sparks) sparks->Play();
     label->SetText(fmt::format("Clicks: <color=#f4fc1f>{}</color>", clicks));
   }
 };
@@ -165,6 +168,22 @@ void BuildDemoScene(engine::Scene& scene) {
   counter->label->language = "EN";
   counter->label->SetText("Clicks: <color=#f4fc1f>0</color>");
   button->AddComponent<engine::Button>()->onClick.AddListener(counter, &ClickCounter::OnClick);
+  // A shower of stars from the button on every click.
+  engine::Node* sparks = button->CreateChild("Sparks");
+  sparks->SetActive(false);  // configured before it goes live
+  counter->sparks = sparks->AddComponent<engine::ParticleEmitter>();
+  counter->sparks->sprite = engine::Atlas::Has("icon_star_small") ? "icon_star_small" : "";
+  counter->sparks->play_on_enable = false;
+  counter->sparks->burst = 16;
+  counter->sparks->speed = 420;
+  counter->sparks->angle = 90;
+  counter->sparks->spread = 140;
+  counter->sparks->gravity = {0, -1100};
+  counter->sparks->lifetime = 0.7f;
+  counter->sparks->start_size = 30;
+  counter->sparks->end_size = 12;
+  counter->sparks->start_color = {1, 0.95f, 0.6f, 1};
+  sparks->SetActive(true);
 
   // A block to drag about.
   engine::Node* block = canvas->CreateChild("Draggable");

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/ScrollViewTemplates.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -130,6 +131,25 @@ void ComponentRegistry::RegisterEngineComponents() {
     a.SetMute(mute);
     a.SetVolume(volume);
     return true;
+  });
+  RegisterType<ParticleEmitter>("ParticleEmitter", [](ParticleEmitter& pe, const json& p, std::string& e) {
+    return props::OnlyKeys(
+               p,
+               {HEXFIT_WIDGET_KEYS, "sprite", "burst", "rate", "duration", "loop", "play_on_enable",
+                "max_particles", "lifetime", "lifetime_jitter", "speed", "speed_jitter", "angle", "spread",
+                "gravity", "start_size", "end_size", "start_color", "end_color"},
+               e) &&
+           ApplyWidget(pe, p, e) && props::Read(p, "sprite", pe.sprite, e) &&
+           props::Read(p, "burst", pe.burst, e) && props::Read(p, "rate", pe.rate, e) &&
+           props::Read(p, "duration", pe.duration, e) && props::Read(p, "loop", pe.loop, e) &&
+           props::Read(p, "play_on_enable", pe.play_on_enable, e) &&
+           props::Read(p, "max_particles", pe.max_particles, e) &&
+           props::Read(p, "lifetime", pe.lifetime, e) &&
+           props::Read(p, "lifetime_jitter", pe.lifetime_jitter, e) && props::Read(p, "speed", pe.speed, e) &&
+           props::Read(p, "speed_jitter", pe.speed_jitter, e) && props::Read(p, "angle", pe.angle, e) &&
+           props::Read(p, "spread", pe.spread, e) && props::Read(p, "gravity", pe.gravity, e) &&
+           props::Read(p, "start_size", pe.start_size, e) && props::Read(p, "end_size", pe.end_size, e) &&
+           props::Read(p, "start_color", pe.start_color, e) && props::Read(p, "end_color", pe.end_color, e);
   });
   // Scroll views, layout groups, layout elements and animators.
   RegisterScrollAndLayoutComponents();
