@@ -26,6 +26,7 @@ void GameBlockManager::Awake() {
 }
 
 void GameBlockManager::Init() {
+  Awake();  // the screen may still be inactive: find the parts now
   m_tile_gap_x = TableManager::m_tile_gap_x;
   m_tile_gap_y = TableManager::m_tile_gap_y;
   BlockTileManager::Instance();  // the pool fills before the first stage

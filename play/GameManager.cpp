@@ -17,8 +17,10 @@
 #include "play/HintEffect.h"
 #include "play/InGameUI.h"
 #include "play/PlayBridge.h"
+#include "play/SceneInGame.h"
 #include "play/TutorialClassic.h"
 #include "services/AdManager.h"
+#include "ui/UIManager.h"
 
 using play_bridge::POPUP_TYPE;
 using play_bridge::SOUND_EFFECT_TYPE;
@@ -54,6 +56,10 @@ void GameManager::Init() {
     hexamanager->Init();
   }
   m_initialized = true;
+  // The screen manager keeps the in-game screen hidden until a stage opens; build its views now so the
+  // board and the pool exist from the start, as the first stage expects.
+  if (!m_views_ready && UIManager::HasInstance() && UIManager::Instance()->scene_in_game)
+    UIManager::Instance()->scene_in_game->Build();
   InitViews();
   ChangeDragThreshold(false);
 }
@@ -76,6 +82,7 @@ void GameManager::InitViews() {
                                 [this](int i, int x, int y) { CallBackEndDragBlock(i, x, y); });
   blockmanager->m_action_put_failed = [this](int i) { PutFailedBlock(i); };
   m_views_ready = true;
+  engine::Log::Info("GameManager: board and block views ready");
 }
 
 void GameManager::StartGame() {

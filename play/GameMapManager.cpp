@@ -31,6 +31,7 @@ void GameMapManager::Awake() {
 }
 
 void GameMapManager::Init() {
+  Awake();  // the screen may still be inactive: find the parts now
   m_max_x = TableManager::m_map_max_x;
   m_max_y = TableManager::m_map_max_y;
   if (!IsCreated()) CreateMapTiles();
