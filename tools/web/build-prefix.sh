@@ -27,9 +27,19 @@ emcc_version=$(emcc --version 2>/dev/null | head -n1)
 want_head="script $script_hash
 emcc $emcc_version"
 
-if [[ ${HEXFIT_WEB_FORCE:-0} != 1 && -f "$stamp" ]] && [[ "$(head -n2 "$stamp")" == "$want_head" ]]; then
-  exit 0
+up_to_date() {
+  [[ ${HEXFIT_WEB_FORCE:-0} != 1 && -f "$stamp" ]] && [[ "$(head -n2 "$stamp")" == "$want_head" ]]
+}
+if up_to_date; then exit 0; fi
+
+# One build at a time (two test runs may start together); the second one finds the stamp written.
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+if ! flock -n 9; then
+  echo "build-prefix: waiting for another build of $prefix"
+  flock 9
 fi
+if up_to_date; then exit 0; fi
 
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
@@ -143,11 +153,13 @@ mkdir -p "$prefix"
 touch "$prefix/.hexfit-prefix"
 
 # FreeType without its optional codecs (the game's fonts are plain TrueType/OpenType), then HarfBuzz: SDL_ttf
-# shapes complex scripts (Devanagari) with it, as Debian's desktop SDL_ttf does.
+# shapes complex scripts (Devanagari) with it, as Debian's desktop SDL_ttf does. HB_TINY leaves out what
+# shaping through FreeType's font functions does not use (its own CFF, colour and variation code, the
+# subsetter...): 0.3 MB less wasm, and the same pixels for every language of the game.
 build_fonts() {
   build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON \
     -DFT_DISABLE_HARFBUZZ=ON
-  build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF \
+  build harfbuzz -DCMAKE_CXX_FLAGS=-DHB_TINY -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF \
     -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_TESTS=OFF
 }
 build_sdl() {
