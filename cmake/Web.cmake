@@ -49,6 +49,10 @@ if(HEXFIT_WEB_EXCEPTIONS)
   add_link_options(-fexceptions)
 endif()
 
+# clang 14 warns on every coroutine that it still takes std::experimental::coroutine_traits (which
+# engine/seq/Coroutine.h maps for libc++ 13 on purpose).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
 # Library functions that SDL's audio needs at run time but that the linker cannot see being used.
 set(HEXFIT_WEB_JS_FUNCS "${CMAKE_BINARY_DIR}/web-library-funcs.txt")
 file(WRITE "${HEXFIT_WEB_JS_FUNCS}" "$autoResumeAudioContext\n$dynCall\n")
