@@ -267,3 +267,30 @@ TEST_F(ResultPopupTest, TextsFollowTheLanguageWhileShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultPopupTest, RestartPlaysTheSameStageAndOkLeavesTheTheme) {
+  struct Case {
+    int stage;
+    bool restart;  // else OK
+    int stage_after;
+    UIManager::SCENE_TYPE scene_after;
+  };
+  const Case cases[] = {{7, true, 7, UIManager::SCENE_TYPE::INGAME},
+                        {40, false, 40, UIManager::SCENE_TYPE::THEME_LIST}};
+  for (const Case& c : cases) {
+    Select(1, c.stage);
+    auto* p = Open<PopupResultClearStage>(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE);
+    ASSERT_NE(p, nullptr);
+    OpenClip();
+    Click(c.restart ? p->m_btn_restart : p->m_btn_ok);
+    ToBlack();
+    EXPECT_EQ(DataManager::Instance().stage->m_select_stage_index, c.stage_after) << c.stage;
+    EXPECT_EQ(ui->m_scene_current, c.scene_after) << c.stage;
+    StepSeconds(0.6f);
+    EXPECT_TRUE(ui->m_list_open_popup.empty()) << c.stage;
+  }
+}
+
+}  // namespace
