@@ -1,16 +1,61 @@
 #include "app/Scenes.h"
 
+#include <cstdio>
+#include <string>
+
 #include "app/demo/DemoScene.h"
+#include "data/Intro.h"
+#include "data/ProgressDump.h"
+#include "data/SystemLanguage.h"
+#include "engine/app/App.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
+#include "ui/MainScene.h"
 
 namespace hexfit {
+namespace {
+
+bool g_dump_progress = false;
+
+// The device's language decides the first language of a new player; the country tells simplified from
+// traditional Chinese.
+void ApplyDeviceLanguage() {
+  SetDeviceSystemLanguage(
+      SystemLanguageFromLocale(engine::Device::SystemLanguage() + "-" + engine::Device::Country()));
+}
+
+}  // namespace
 
 void RegisterScenes() {
-  engine::SceneManager::Register("Main", demo::BuildDemoScene);
+  engine::SceneManager::Register("Intro", [](engine::Scene& scene) {
+    ApplyDeviceLanguage();
+    BuildIntroScene(scene);
+  });
+  RegisterMainScene();
+  // The engine's own demo, kept as a check of the platform layer (`--start-scene Demo`).
+  engine::SceneManager::Register("Demo", demo::BuildDemoScene);
+  // `--dump-progress`: loads the player's progress as a launch does, prints it as JSON and ends.
+  engine::SceneManager::Register("DumpProgress", [](engine::Scene&) {
+    ApplyDeviceLanguage();
+    const std::string json = LoadAndDumpProgress();
+    std::fwrite(json.data(), 1, json.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    engine::App::Quit();
+  });
 }
 
 const char* StartScene() {
-  return "Main";
+  if (g_dump_progress) return "DumpProgress";
+#ifdef __EMSCRIPTEN__
+  return "Demo";  // the browser build's test still drives the engine demo
+#else
+  return "Intro";
+#endif
+}
+
+void RequestProgressDump() {
+  g_dump_progress = true;
 }
 
 }  // namespace hexfit

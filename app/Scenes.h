@@ -4,5 +4,7 @@ namespace hexfit {
 
 void RegisterScenes();
 const char* StartScene();
+// Start in the scene that prints the progress model and ends (the `--dump-progress` flag).
+void RequestProgressDump();
 
 }  // namespace hexfit

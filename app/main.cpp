@@ -1,13 +1,38 @@
 // The game's entry point: the engine runs the loop, the game registers its scenes.
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "app/AllocationCounter.h"
 #include "app/Scenes.h"
 #include "engine/app/App.h"
+#include "ui/DebugStage.h"
 
 int main(int argc, char** argv) {
+  // The game's own flags come off the command line before the engine reads the rest:
+  // `--stage MODE THEME STAGE [--daily]` (developer entry) and `--dump-progress` (runs headless).
+  std::vector<char*> args = TakeDebugStageArgs(argc, argv);
+  bool dump = false;
+  std::vector<char*> rest;
+  for (char* arg : args) {
+    if (arg && std::string_view(arg) == "--dump-progress")
+      dump = true;
+    else
+      rest.push_back(arg);
+  }
+  static char headless[] = "--headless";
+  if (dump) {
+    hexfit::RequestProgressDump();
+    bool has_headless = false;
+    for (char* arg : rest) has_headless |= arg && std::string_view(arg) == headless;
+    if (!has_headless) rest.insert(rest.begin() + (rest.empty() ? 0 : 1), headless);
+  }
+
   engine::App::Config config;
   config.start_scene = hexfit::StartScene();
   config.register_scenes = hexfit::RegisterScenes;
   config.allocations = hexfit::AllocationCounting();
   config.default_asset_roots = {HEXFIT_BAKED_ASSETS, HEXFIT_SOURCE_ASSETS};
-  return engine::App::Main(argc, argv, std::move(config));
+  return engine::App::Main(int(rest.size()), rest.data(), std::move(config));
 }
