@@ -76,9 +76,17 @@
     fail('The game stopped: ' + (e.message || e));
   });
 
+  // The page's query becomes the game's command line, for developers: ?start-scene=Demo&debug gives
+  // `--start-scene Demo --debug`.
+  const args = [];
+  new URLSearchParams(location.search).forEach(function (value, key) {
+    args.push('--' + key);
+    if (value !== '') args.push(value);
+  });
+
   window.Module = {
     canvas: canvas,
-    arguments: [],
+    arguments: args,
     print: forward,
     printErr: forward,
     setStatus: setStatus,
@@ -92,6 +100,9 @@
     }],
     onAbort: function (what) {
       fail('The game stopped: ' + what);
+    },
+    onExit: function (code) {
+      if (code !== 0) fail('The game ended (code ' + code + '). See the console.');
     },
   };
 })();

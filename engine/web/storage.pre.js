@@ -40,6 +40,11 @@ Module['preRun'].push(function () {
       }
     });
   };
+  // Leaving or hiding the page: one more sync, in case a write's sync is still pending.
+  window.addEventListener('pagehide', function () { Module['hexfitPersist'](); });
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module['hexfitPersist']();
+  });
 });
 // The engine's after-write hook is registered before main reads anything.
 Module['onRuntimeInitialized'] = (function (next) {

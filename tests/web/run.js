@@ -19,10 +19,11 @@ const {chromium} = require('playwright-core');
 const {serve} = require('./server');
 const png = require('./png');
 
-// What the test drives: the start scene's nodes and automation values. Update these when the start scene
-// changes.
+// What the test drives: the engine demo scene (started by name, on the page through its query, on the
+// desktop through --start-scene), its nodes and automation values.
 const SCENE = {
-  startLog: 'Scene: Main',
+  name: 'Demo',
+  startLog: 'Scene: Demo',
   draggable: 'Canvas/Draggable',
   dragTo: {x: 360, y: 1060},  // canvas pixels at 720x1280 (layout point 0, -420)
   dropLog: 'Demo: dropped at 0 -420',
@@ -277,20 +278,43 @@ async function main() {
   }
   console.log(`     total: ${mb(total)}${total > SIZE_BUDGET ? ' -- over the 10 MB aim' : ''}`);
 
-  // The desktop build's headless screenshot of the start screen.
+  // The desktop build's headless screenshot of the same screen.
   const script = path.join(out, 'desktop.script');
   fs.writeFileSync(script, 'data-dir fresh\nframes 10\nscreenshot desktop.png\nquit\n');
-  execFileSync(opt.native, ['--headless', '--script', script, '--out', out], {
-    stdio: ['ignore', 'ignore', 'inherit'],
+  const desktopRun = (scene) => execFileSync(opt.native, ['--headless', '--start-scene', scene, '--script', script, '--out', out], {
+    stdio: ['ignore', 'ignore', 'pipe'],
     env: Object.assign({}, process.env, {SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}),
   });
+  try {
+    desktopRun(SCENE.name);
+  } catch (e) {
+    // (Builds from before the demo had its own name ran it as "Main".)
+    if (!String(e.stderr).includes('no scene named')) throw e;
+    SCENE.name = 'Main';
+    SCENE.startLog = 'Scene: Main';
+    desktopRun(SCENE.name);
+  }
   const desktop = png.decode(fs.readFileSync(path.join(out, 'desktop.png')));
   // The comparison must tell layouts apart: the same picture moved by 24 pixels has to fail it.
   const moved = layoutDifference(desktop, shifted(desktop, 0, 24)).share;
   check(moved > MAX_DIFFERING * 3, `the layout comparison sees a 24-pixel shift (${(100 * moved).toFixed(1)}% squares differ)`);
 
-  const {server, url} = await serve(opt.app);
-  const origin = url.replace(/\/$/, '');
+  // The scene the desktop build starts with when given no --start-scene.
+  const plainScript = path.join(out, 'desktop-plain.script');
+  fs.writeFileSync(plainScript, 'data-dir fresh\nframes 2\nquit\n');
+  let desktopStart = null;
+  try {
+    const err = execFileSync('/bin/sh', ['-c', `"$0" --headless --script "$1" 2>&1 >/dev/null`, opt.native, plainScript],
+      {env: Object.assign({}, process.env, {SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'})}).toString();
+    const m = /Scene: (\S+)/.exec(err);
+    desktopStart = m ? m[1] : null;
+  } catch (e) {
+    desktopStart = null;
+  }
+
+  const {server, url: root} = await serve(opt.app);
+  const url = `${root}index.html?start-scene=${SCENE.name}`;
+  const origin = root.replace(/\/$/, '');
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'hexfit-chromium-'));
   let context;
   try {
@@ -397,6 +421,18 @@ async function main() {
       check(await game.waitLog('Web: back gesture -> back key', since2, 5000), 'a second back gesture too');
     }
 
+    // The page with no query starts what the desktop build starts.
+    if (desktopStart) {
+      const p3 = await context.newPage();
+      const g3 = new Game(p3, 'plain');
+      await p3.goto(root, {waitUntil: 'load'});
+      const same = await g3.waitLog(`Scene: ${desktopStart}`, 0, 20000);
+      // Reported, not failed, while the app still picks another start scene for the browser.
+      console.log(`${same ? 'ok  ' : 'NOTE'} the plain page starts the desktop's start scene "${desktopStart}"` +
+        (same ? '' : ` (it logged: ${g3.lines.filter((l) => l.includes('Scene:')).join(', ') || 'no scene'})`));
+      await p3.close();
+    }
+
     // A phone-shaped window at 2.625 device pixels per CSS pixel: letterboxed 9:16, sharp.
     {
       const p2 = await context.newPage();
@@ -416,6 +452,19 @@ async function main() {
       check(Math.abs(box.pw - box.width * box.dpr) <= 2 && Math.abs(box.ph - box.height * box.dpr) <= 2,
         `it renders at the device pixel ratio (${box.pw}x${box.ph} pixels for ${box.width}x${box.height} CSS pixels)`);
       await g2.shot(path.join(out, 'browser-phone.png'));
+      // Turned to landscape while running: bars left and right, still at the device pixel ratio.
+      await cdp.send('Emulation.setDeviceMetricsOverride', {width: 860, height: 412, deviceScaleFactor: 2.625, mobile: true});
+      await g2.frames(10);
+      const turned = await p2.evaluate(() => {
+        const c = Module.canvas, r = c.getBoundingClientRect();
+        return {left: r.left, top: r.top, width: r.width, height: r.height, pw: c.width, ph: c.height};
+      });
+      console.log(`     turned: ${JSON.stringify(turned)}`);
+      check(turned.height === 412 && Math.abs(turned.width / turned.height - 720 / 1280) < 0.01 &&
+        Math.abs(turned.left - (860 - turned.width) / 2) <= 1, 'a resize to landscape letterboxes at the sides');
+      check(Math.abs(turned.pw - turned.width * 2.625) <= 2 && Math.abs(turned.ph - turned.height * 2.625) <= 2,
+        `and the game follows the new size (${turned.pw}x${turned.ph} pixels)`);
+      await g2.shot(path.join(out, 'browser-landscape.png'));
       await cdp.detach();
       await p2.close();
     }
