@@ -45,14 +45,7 @@ void RegisterScenes() {
   });
 }
 
-const char* StartScene() {
-  if (g_dump_progress) return "DumpProgress";
-#ifdef __EMSCRIPTEN__
-  return "Demo";  // the browser build's test still drives the engine demo
-#else
-  return "Intro";
-#endif
-}
+const char* StartScene() { return g_dump_progress ? "DumpProgress" : "Intro"; }
 
 void RequestProgressDump() {
   g_dump_progress = true;
