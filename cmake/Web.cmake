@@ -75,6 +75,8 @@ function(hexfit_web_executable target)
     # The package is LZ4-compressed (the JSON tables shrink several times; the PNG atlas and fonts barely)
     # and files are decompressed chunk by chunk when read, so the data also stays small in memory.
     "SHELL:-s LZ4=1"
+    # The size build's last optimisation runs at -Oz (0.1 MB less wasm than -Os; the code stays -Os).
+    "$<$<CONFIG:MinSizeRel>:-Oz>"
     "SHELL:-s ALLOW_MEMORY_GROWTH=1"
     "SHELL:-s INITIAL_MEMORY=64MB"
     "SHELL:-s FORCE_FILESYSTEM=1"
