@@ -40,7 +40,7 @@ const SCENE = {
 const BLOCK = 16;
 const TOLERANCE = 14;
 const MAX_DIFFERING = 0.03;
-const SIZE_BUDGET = 10 * 1024 * 1024;
+const SIZE_BUDGET = 10 * 1000 * 1000;
 
 function args() {
   const out = {};
@@ -58,7 +58,7 @@ function check(ok, what) {
 }
 
 function mb(n) {
-  return (n / 1024 / 1024).toFixed(2) + ' MB';
+  return `${(n / 1e6).toFixed(2)} MB (${(n / 1048576).toFixed(2)} MiB)`;
 }
 
 // --- images -----------------------------------------------------------------------------------------------
@@ -276,7 +276,7 @@ async function main() {
     total += bytes.length;
     console.log(`     ${f}: ${mb(bytes.length)} (${mb(zlib.gzipSync(bytes, {level: 9}).length)} gzip)`);
   }
-  console.log(`     total: ${mb(total)}${total > SIZE_BUDGET ? ' -- over the 10 MB aim' : ''}`);
+  console.log(`     total: ${mb(total)}${total > SIZE_BUDGET ? ' -- over the 10 MB aim (reported, not failed: the art and tables grow with the game)' : ''}`);
 
   // The desktop build's headless screenshot of the same screen.
   const script = path.join(out, 'desktop.script');
