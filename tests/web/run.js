@@ -311,6 +311,7 @@ async function main() {
   } catch (e) {
     desktopStart = null;
   }
+  check(desktopStart !== null, `the desktop build names its start scene (${desktopStart})`);
 
   const {server, url: root} = await serve(opt.app);
   const url = `${root}index.html?start-scene=${SCENE.name}`;
@@ -427,8 +428,7 @@ async function main() {
       const g3 = new Game(p3, 'plain');
       await p3.goto(root, {waitUntil: 'load'});
       const same = await g3.waitLog(`Scene: ${desktopStart}`, 0, 20000);
-      // Reported, not failed, while the app still picks another start scene for the browser.
-      console.log(`${same ? 'ok  ' : 'NOTE'} the plain page starts the desktop's start scene "${desktopStart}"` +
+      check(same, `the plain page starts the desktop's start scene "${desktopStart}"` +
         (same ? '' : ` (it logged: ${g3.lines.filter((l) => l.includes('Scene:')).join(', ') || 'no scene'})`));
       await p3.close();
     }
