@@ -282,18 +282,10 @@ async function main() {
   const script = path.join(out, 'desktop.script');
   fs.writeFileSync(script, 'data-dir fresh\nframes 10\nscreenshot desktop.png\nquit\n');
   const desktopRun = (scene) => execFileSync(opt.native, ['--headless', '--start-scene', scene, '--script', script, '--out', out], {
-    stdio: ['ignore', 'ignore', 'pipe'],
+    stdio: ['ignore', 'ignore', 'inherit'],
     env: Object.assign({}, process.env, {SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}),
   });
-  try {
-    desktopRun(SCENE.name);
-  } catch (e) {
-    // (Builds from before the demo had its own name ran it as "Main".)
-    if (!String(e.stderr).includes('no scene named')) throw e;
-    SCENE.name = 'Main';
-    SCENE.startLog = 'Scene: Main';
-    desktopRun(SCENE.name);
-  }
+  desktopRun(SCENE.name);
   const desktop = png.decode(fs.readFileSync(path.join(out, 'desktop.png')));
   // The comparison must tell layouts apart: the same picture moved by 24 pixels has to fail it.
   const moved = layoutDifference(desktop, shifted(desktop, 0, 24)).share;
