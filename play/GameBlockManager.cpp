@@ -1,5 +1,6 @@
 #include "play/GameBlockManager.h"
 
+#include "core/BlockData.h"
 #include "core/HexGrid.h"
 #include "core/TableManager.h"
 #include "data/DataManager.h"
@@ -10,6 +11,17 @@
 #include "kit/TweenPosition.h"
 #include "play/BlockTileManager.h"
 #include "play/GameBlock.h"
+
+namespace {
+
+// The model's record of the block with that table index when the model put it on the board.
+const BlockData* PlacedByModel(const std::vector<BlockData>& model, int index) {
+  for (const BlockData& b : model)
+    if (b.table_data && b.table_data->index == index) return b.state == BLOCK_STATE::PUT_MAP ? &b : nullptr;
+  return nullptr;
+}
+
+}  // namespace
 
 void GameBlockManager::Awake() {
   auto find = [this](engine::Node*& field, const char* name) {
@@ -41,11 +53,18 @@ void GameBlockManager::SetBlockActions(BlockAction select, BlockAction drag, Blo
   m_action_end_drag_block = std::move(end_drag);
 }
 
-void GameBlockManager::SetStageData(const TableStage& table, const StageSaveData* saved) {
+void GameBlockManager::SetStageData(const TableStage& table, const StageSaveData* saved,
+                                    const std::vector<BlockData>* model) {
   DataManager& hub = DataManager::Instance();
   const bool clear_layout =
       saved && saved->isClear && hub.m_game_type == GAME_TYPE::NORMAL && hub.isLoadClearData;
   m_is_enable_move_block = !clear_layout;
+  // The player's own layout may be another solution than the table's: a block the model put on the board
+  // is drawn on the cells the model gave it, or lifting it would free cells the screen does not show it on.
+  // Only a cleared stage without a saved layout falls back to the table's solution positions.
+  bool model_layout = false;
+  if (clear_layout && model)
+    for (const BlockData& b : *model) model_layout = model_layout || b.state == BLOCK_STATE::PUT_MAP;
   SetSpriteList(int(table.blocks.size()));
   RemoveBlocks();
   MoveBlock(table.isEvenMap, table.isEvenWaitBlock);
@@ -62,9 +81,12 @@ void GameBlockManager::SetStageData(const TableStage& table, const StageSaveData
         [this](GameBlock* b, engine::Vec2 w, engine::Vec2 c) { CallBackDragBlock(b, w, c); },
         [this](GameBlock* b, engine::Vec2 w, engine::Vec2 c) { CallBackEndDragBlock(b, w, c); });
     block->SetActiveShadow(false);
-    if (clear_layout && record.hint_posi_x >= 0) {
+    const BlockData* placed = model_layout ? PlacedByModel(*model, record.index) : nullptr;
+    if (placed || (clear_layout && !model_layout && record.hint_posi_x >= 0)) {
+      const int x = placed ? placed->m_put_posi_x : record.hint_posi_x;
+      const int y = placed ? placed->m_put_posi_y : record.hint_posi_y;
       block->node()->SetParent(m_trans_root_put, true);
-      block->node()->SetLocalPosition(GridPositionFloat(record.hint_posi_x, record.hint_posi_y));
+      block->node()->SetLocalPosition(GridPositionFloat(x, y));
       block->node()->SetLocalScale(1.0f);
       block->BlockState(BLOCK_STATE::PUT_MAP);
     } else {

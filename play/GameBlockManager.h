@@ -17,6 +17,7 @@
 namespace engine {
 class Node;
 }
+class BlockData;
 class GameBlock;
 class StageSaveData;
 class TweenPosition;
@@ -48,7 +49,10 @@ class GameBlockManager : public engine::Component {
 
   void Init();
   void SetBlockActions(BlockAction select, BlockAction drag, BlockAction end_drag);
-  void SetStageData(const TableStage& table, const StageSaveData* saved);
+  // `model` is the board model's block list for this stage, already loaded: in a cleared layout the
+  // blocks it put on the board are drawn where it put them.
+  void SetStageData(const TableStage& table, const StageSaveData* saved,
+                    const std::vector<BlockData>* model = nullptr);
   void SetSpriteList(int count);
   void CreateShadowBlocks(const TableStage& table);
   void MoveBlock(bool isEvenMap, bool isEvenWaitBlock);

@@ -123,7 +123,7 @@ bool GameManager::LoadStageData() {
       saved && saved->isClear && Hub().m_game_type == GAME_TYPE::NORMAL && Hub().isLoadClearData;
   hexamanager->SetStageData(*table, clear_layout ? &saved->list_clear_blocks : nullptr);
   mapmanager->SetStageData(*table);
-  blockmanager->SetStageData(*table, saved);
+  blockmanager->SetStageData(*table, saved, &hexamanager->GetListBlockData());
   // Hint items fly in the blocks' board space.
   if (hintEffect && hintEffect->m_trans_show)
     hintEffect->m_trans_show->SetLocalPosition(BoardOrigin(table->isEvenMap));
