@@ -18,6 +18,9 @@ void GameBlock::Init() {
   if (!m_trans_root_shadow) m_trans_root_shadow = node()->CreateChild("Shadow");
   if (!m_tws_block) m_tws_block = node()->GetComponent<TweenScale>();
   if (!m_twp_block) m_twp_block = node()->GetComponent<TweenPosition>();
+  // The growth of a hint ghost and of the end pop scales the tiles' container, which stands on the block's
+  // visual middle (SetBlockData), so a block grows about its middle rather than about its anchor tile.
+  if (m_tws_block && m_trans_root != node()) m_tws_block->m_target = m_trans_root;
   // The block node takes the bubbled pointer events of its tiles; it needs a (non-raycast) widget.
   engine::Widget::Ensure(node());
 }
@@ -39,13 +42,20 @@ void GameBlock::SetBlockData(const TableBlock& block_data, const std::string& ti
                              bool isShowShadow) {
   m_block_data = &block_data;
   if (isShowShadow) SetShadowTile(block_data, tile_sprite);
+  // The tiles keep their place in the block; only their container moves onto the middle of their span.
+  const bool own_root = m_trans_root != node();
+  const engine::Vec2 middle = own_root ? VisualMiddle(block_data) : engine::Vec2();
+  if (own_root) {
+    m_trans_root->SetLocalPosition(middle);
+    m_trans_root->SetLocalScale(1.0f);
+  }
   BlockTileManager* pool = BlockTileManager::Instance();
   for (const TableBlockTile& t : block_data.tiles) {
     GameBlockTile* tile = pool->PopTile(m_trans_root);
     if (!tile) continue;
     tile->SetTileSprite(tile_sprite);
     tile->SetSpriteColor(engine::Color::White());
-    tile->node()->SetLocalPosition(GridPositionInt(t.x, t.y));
+    tile->node()->SetLocalPosition(GridPositionInt(t.x, t.y) - middle);
     m_list_tiles.push_back(tile);
   }
   CalculateCenter();
@@ -79,6 +89,17 @@ void GameBlock::GetMinMaxTilePosi(const TableBlock& block_data, bool& isHalfUp, 
       isHalfUp = (t.x & 1) != 0;
     }
   }
+}
+
+engine::Vec2 GameBlock::VisualMiddle(const TableBlock& block_data) {
+  if (block_data.tiles.empty()) return {};
+  engine::Vec2 lo = GridPositionInt(block_data.tiles.front().x, block_data.tiles.front().y), hi = lo;
+  for (const TableBlockTile& t : block_data.tiles) {
+    const engine::Vec2 p = GridPositionInt(t.x, t.y);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return (lo + hi) * 0.5f;
 }
 
 void GameBlock::CalculateCenter() {
@@ -119,6 +140,12 @@ void GameBlock::RemoveTiles() {
   m_list_tiles.clear();
   m_list_shadow_tiles.clear();
   engine::StopSequence(m_hint_sequence);
+  // A growth still running would reach the next block this view shows.
+  if (m_tws_block) engine::StopSequence(m_tws_block->m_move_sequence);
+  if (m_trans_root != node()) {
+    m_trans_root->SetLocalPosition(engine::Vec2());
+    m_trans_root->SetLocalScale(1.0f);
+  }
   m_block_data = nullptr;
   m_block_state = BLOCK_STATE::PUT_WAIT;
   SetActiveShadow(true);

@@ -54,6 +54,8 @@ class GameBlock : public engine::Component,
   void SetBlockData(const TableBlock& block_data, const std::string& tile_sprite, bool isShowShadow);
   void SetShadowTile(const TableBlock& block_data, const std::string& tile_sprite);
   void CalculateCenter();
+  // The middle of the span of the block's tile centres, in the block's own space.
+  static engine::Vec2 VisualMiddle(const TableBlock& block_data);
   static void GetMinMaxTilePosi(const TableBlock& block_data, bool& isHalfUp, int& min_x, int& max_x,
                                 int& min_y, int& max_y);
 

@@ -66,4 +66,48 @@ TEST_F(Effects, AReleaseOnASlidingBlockIsIgnored) {
   EXPECT_EQ(View(0)->BlockState(), BLOCK_STATE::PUT_WAIT);
 }
 
+// A hint ghost and the end pop grow about the block's visual middle: once grown, each tile lies s times
+// as far from the middle as at rest, and the middle stands where it stood (the pop lifts it by 20).
+TEST_F(Effects, HintGhostAndEndPopGrowAboutTheBlocksMiddle) {
+  struct Case {
+    const char* name;
+    bool end_pop;
+    float scale;
+    engine::Vec2 lift;
+  };
+  const Case cases[] = {{"hint ghost", false, 1.1f, {0, 0}}, {"end pop", true, 1.3f, {0, 20}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(1, 1, 14);
+    // Block 0's anchor is its right-hand tile, well away from its middle.
+    const TableBlock& record = Record(0);
+    GameBlock* grown = nullptr;
+    engine::Node* container = nullptr;
+    if (c.end_pop) {
+      DragTo(0, record.hint_posi_x, record.hint_posi_y);
+      ASSERT_EQ(Logical(0), BLOCK_STATE::PUT_MAP);
+      Blocks()->ShowGameEndBlockEffect(0);
+      grown = View(0);
+      container = Blocks()->m_trans_root_put;
+    } else {
+      Blocks()->ShowHintBlock(0);
+      ASSERT_EQ(Blocks()->m_list_hint.size(), 1u);
+      grown = Blocks()->m_list_hint.front();
+      container = Blocks()->m_trans_root_hint;
+    }
+    Run(0.5f);
+    const engine::Vec2 anchor = GridPositionFloat(record.hint_posi_x, record.hint_posi_y) + c.lift;
+    const engine::Vec2 middle = container->LocalToWorld(anchor + GameBlock::VisualMiddle(record));
+    ASSERT_EQ(grown->m_list_tiles.size(), record.tiles.size());
+    for (size_t i = 0; i < record.tiles.size(); ++i) {
+      const engine::Vec2 rest =
+          container->LocalToWorld(anchor + GridPositionInt(record.tiles[i].x, record.tiles[i].y));
+      const engine::Vec2 want = middle + (rest - middle) * c.scale;
+      const engine::Vec2 got = grown->m_list_tiles[i]->node()->WorldPosition();
+      EXPECT_NEAR(got.x, want.x, 0.5f) << "tile " << i;
+      EXPECT_NEAR(got.y, want.y, 0.5f) << "tile " << i;
+    }
+  }
+}
+
 }  // namespace
