@@ -30,7 +30,11 @@ void DrawContext::DrawTexture(SDL_Texture* texture, int src_x, int src_y, int sr
   if (!texture || a <= 0 || world.w <= 0 || world.h <= 0 || src_w <= 0 || src_h <= 0) return;
   const Rect px = Canvas::WorldRectToScreen(world);
   const SDL_Rect src{src_x, src_y, src_w, src_h};
-  const SDL_FRect dst{px.x, px.y, px.w, px.h};
+  SDL_FRect dst{px.x, px.y, px.w, px.h};
+  // A texture drawn at its own size (rendered text, mostly) goes on whole pixels: filtered at a fraction
+  // of a pixel off, GL renderers drop columns and descenders.
+  if (std::fabs(px.w - float(src_w)) < 0.5f && std::fabs(px.h - float(src_h)) < 0.5f)
+    dst = SDL_FRect{std::round(px.x), std::round(px.y), float(src_w), float(src_h)};
   SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
   SDL_SetTextureAlphaMod(texture, ToByte(a));
   const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
