@@ -77,11 +77,14 @@
   });
 
   // The page's query becomes the game's command line, for developers: ?start-scene=Demo&debug gives
-  // `--start-scene Demo --debug`.
+  // `--start-scene Demo --debug`, and a value with spaces gives one word each: ?stage=1+1+14 gives
+  // `--stage 1 1 14`.
   const args = [];
   new URLSearchParams(location.search).forEach(function (value, key) {
     args.push('--' + key);
-    if (value !== '') args.push(value);
+    value.split(' ').forEach(function (word) {
+      if (word !== '') args.push(word);
+    });
   });
 
   window.Module = {
