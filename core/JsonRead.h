@@ -4,6 +4,7 @@
 // integer outside the int range) fails the whole read with a message naming the key path.
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -81,6 +82,14 @@ bool ParseText(std::string_view text, T& out, std::string* error_message = nullp
   if (!ok && error_message)
     *error_message = error.message.empty() ? std::string("(top level)") : error.message;
   return ok;
+}
+
+// For nlohmann's from_json: the same reading, with a failure thrown as std::invalid_argument (callers of
+// json::get<T>() catch it).
+template <class T>
+void ReadOrThrow(const json& j, T& v) {
+  Error error;
+  if (!ReadValue(j, v, "", error)) throw std::invalid_argument(error.message);
 }
 
 }  // namespace jsonread

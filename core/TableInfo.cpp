@@ -95,13 +95,7 @@ void to_json(json& j, const AchievementTableData& v) {
            {"clear", v.clear}, {"mode", static_cast<int>(v.mode)}, {"theme", v.theme}};
 }
 
-namespace {
-template <class T>
-void ReadOrThrow(const json& j, T& v) {
-  jsonread::Error error;
-  if (!jsonread::ReadValue(j, v, "", error)) throw std::invalid_argument(error.message);
-}
-}  // namespace
+using jsonread::ReadOrThrow;
 
 void from_json(const json& j, TableThemeMapInfo& v) {
   ReadOrThrow(j, v);

@@ -59,13 +59,7 @@ void to_json(json& j, const TableStage& v) {
            {"blocks", v.blocks}};
 }
 
-namespace {
-template <class T>
-void ReadOrThrow(const json& j, T& v) {
-  jsonread::Error error;
-  if (!jsonread::ReadValue(j, v, "", error)) throw std::invalid_argument(error.message);
-}
-}  // namespace
+using jsonread::ReadOrThrow;
 
 void from_json(const json& j, TableMapTile& v) {
   ReadOrThrow(j, v);
