@@ -42,6 +42,8 @@ const char* PopupName(POPUP_TYPE type) {
       return "POPUP_RESULT_CLEAR_HINT_STAGE";
     case POPUP_TYPE::POPUP_DAILY_CLEAR:
       return "POPUP_DAILY_CLEAR";
+    default:
+      break;  // stage play opens no other popup
   }
   return "?";
 }
@@ -60,6 +62,8 @@ const char* SceneName(SCENE_TYPE type) {
       return "QUEST_LIST";
     case SCENE_TYPE::INGAME:
       return "INGAME";
+    default:
+      break;
   }
   return "?";
 }
@@ -77,7 +81,7 @@ const char* EffectName(SOUND_EFFECT_TYPE type) {
 void OpenPopup(POPUP_TYPE type) {
   Record("popup", PopupName(type));
   if (UIManager::HasInstance()) {
-    UIManager::Instance()->OpenPopup(static_cast<UIManager::POPUP_TYPE>(type));
+    UIManager::Instance()->OpenPopup(type);
     return;
   }
   engine::Log::Infof("No Resources = Popup/{} (no screen manager)", PopupName(type));
@@ -85,13 +89,13 @@ void OpenPopup(POPUP_TYPE type) {
 
 void ClosePopup(POPUP_TYPE type) {
   Record("close", PopupName(type));
-  if (UIManager::HasInstance()) UIManager::Instance()->ClosePopup(static_cast<UIManager::POPUP_TYPE>(type));
+  if (UIManager::HasInstance()) UIManager::Instance()->ClosePopup(type);
 }
 
 void OpenScene(SCENE_TYPE type) {
   Record("scene", SceneName(type));
   if (UIManager::HasInstance()) {
-    UIManager::Instance()->OpenScene(static_cast<UIManager::SCENE_TYPE>(type));
+    UIManager::Instance()->OpenScene(type);
     return;
   }
   engine::Log::Infof("Open scene {} (no screen manager)", SceneName(type));
@@ -125,12 +129,12 @@ bool IsFadeRunning() {
 
 void PlayEffectSound(SOUND_EFFECT_TYPE type) {
   Record("sfx", EffectName(type));
-  SoundManager::Instance()->PlayEffectSound(static_cast<SoundManager::SOUND_EFFECT_TYPE>(type));
+  SoundManager::Instance()->PlayEffectSound(type);
 }
 
 void PlayUISound(SOUND_UI_TYPE type) {
   Record("ui", type == SOUND_UI_TYPE::CANCEL ? "CANCEL" : "OK");
-  SoundManager::Instance()->PlayUISound(static_cast<SoundManager::SOUND_UI_TYPE>(type));
+  SoundManager::Instance()->PlayUISound(type);
 }
 
 void SetBlockClearEffectIndex(int index) {

@@ -6,43 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "kit/SoundManager.h"
+#include "ui/UIManager.h"
+
 namespace play_bridge {
 
-// The values of UIManager::POPUP_TYPE and UIManager::SCENE_TYPE that stage play opens.
-enum class POPUP_TYPE : int {
-  NONE = 0,
-  POPUP_REWARD = 4,
-  POPUP_PAUSE = 5,
-  POPUP_OPTION = 6,
-  POPUP_HINT_VIDEO = 7,
-  POPUP_RESULT_CLEAR_STAGE = 9,
-  POPUP_RESULT_CLEAR_HINT_STAGE = 10,
-  POPUP_DAILY_CLEAR = 12,
-};
-enum class SCENE_TYPE : int {
-  NONE = 0,
-  TITLE = 1,
-  STAGE_LIST = 3,
-  DAILY_LIST = 4,
-  QUEST_LIST = 5,
-  INGAME = 6
-};
-
-// The values of SoundManager::SOUND_EFFECT_TYPE and SOUND_UI_TYPE.
-enum class SOUND_EFFECT_TYPE : int {
-  BLOCK_SELECT = 0,
-  BLOCK_PUT_FAIL = 1,
-  BLOCK_PUT_MAP = 2,
-  BLOCK_RESET = 3,
-  BLOCK_CLEAR_EFFECT = 4,
-  CLEAR_POPUP = 5,
-  HINT_USE = 6,
-  HINT_GET = 7,
-  OPEN_MODE_THEME = 8,
-  CAST_DICE = 9,
-  THEME_CLEAR = 10,
-};
-enum class SOUND_UI_TYPE : int { NONE = 0, OK = 1, CANCEL = 2 };
+// The screen manager's popups and screens and the sound manager's clips, by their own enumerations.
+using POPUP_TYPE = UIManager::POPUP_TYPE;
+using SCENE_TYPE = UIManager::SCENE_TYPE;
+using SOUND_EFFECT_TYPE = SoundManager::SOUND_EFFECT_TYPE;
+using SOUND_UI_TYPE = SoundManager::SOUND_UI_TYPE;
 
 const char* PopupName(POPUP_TYPE type);
 const char* SceneName(SCENE_TYPE type);
