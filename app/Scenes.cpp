@@ -45,7 +45,9 @@ void RegisterScenes() {
   });
 }
 
-const char* StartScene() { return g_dump_progress ? "DumpProgress" : "Intro"; }
+const char* StartScene() {
+  return g_dump_progress ? "DumpProgress" : "Intro";
+}
 
 void RequestProgressDump() {
   g_dump_progress = true;

@@ -11,7 +11,8 @@ std::string TableManager::StageData::StageKey(MODE_TYPE mode, int theme, int sta
 
 std::string TableManager::StageData::StagePath(MODE_TYPE mode, int theme, int stage_index) {
   int m = static_cast<int>(mode);
-  return fmt::format("Tables/mode_{0:02}/theme_{1:02}/map_{2:02}_{3:02}_{4:03}", m, theme, m, theme, stage_index);
+  return fmt::format("Tables/mode_{0:02}/theme_{1:02}/map_{2:02}_{3:02}_{4:03}", m, theme, m, theme,
+                     stage_index);
 }
 
 const TableStage* TableManager::StageData::GetStageData(MODE_TYPE mode, int theme, int stage_index) {

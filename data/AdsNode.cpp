@@ -3,7 +3,7 @@
 #include "engine/base/Time.h"
 
 void AdsNode::ShowInterstitialAds(AdManager::INTERSTITIAL_TYPE type) {
-  const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
+  const float now = static_cast<float>(engine::Time::SecondsSinceStart());
   if (stageClearCount < 10 && changeSceneCount < 5 && now - interstitialShownTime < 300.0f) return;
   AdManager* ads = AdManager::Instance();
   // Not loaded: nothing is reset, so the next check tries again.

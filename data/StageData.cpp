@@ -58,13 +58,13 @@ void DataManager::StageData::SetSelectedStage(int stage_index) {
 
 void DataManager::StageData::StartStage() {
   if (DataManager::Instance().m_game_type == GAME_TYPE::DAILY) return;
-  m_stage_start_time = static_cast<float>(engine::Time::RealtimeSinceStartup());
+  m_stage_start_time = static_cast<float>(engine::Time::SecondsSinceStart());
   AnalyticsManager::Instance()->SendStartStage();
 }
 
 void DataManager::StageData::PauseGame(bool isPause) {
   if (DataManager::Instance().m_game_type == GAME_TYPE::DAILY) return;
-  const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
+  const float now = static_cast<float>(engine::Time::SecondsSinceStart());
   if (isPause)
     m_stage_pause_time = now;
   else
@@ -83,7 +83,7 @@ void DataManager::StageData::ClearStage() {
   }
 
   // 1. Play time.
-  const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
+  const float now = static_cast<float>(engine::Time::SecondsSinceStart());
   m_play_time = static_cast<int>(std::lround(now - m_stage_start_time));
   if (m_play_time < 1200) analytics->SendClearTime(m_play_time);
 

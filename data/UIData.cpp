@@ -5,7 +5,7 @@
 #include "engine/base/Time.h"
 
 IN_HOUSE_ADS_TYPE UIData::GetInHouseAdvertise() {
-  const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
+  const float now = static_cast<float>(engine::Time::SecondsSinceStart());
   if (now - m_in_house_ad_time > StaticData::inhouse_change_time) {
     m_in_house_ad_time = now;
     const int next = (static_cast<int>(m_in_house_ad_type) + 1) % static_cast<int>(IN_HOUSE_ADS_TYPE::MAX);

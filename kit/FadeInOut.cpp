@@ -9,7 +9,7 @@
 void FadeInOut::ShowFadeInOut(float fadetime, std::function<void()> onCompleteFadeIn,
                               std::function<void()> onCompleteFadeOut) {
   node()->SetActive(true);
-  if (!isActiveAndEnabled()) {
+  if (!IsLive()) {
     // Under an inactive parent the fade cannot run: switch at once rather than lose the caller's step.
     engine::Log::Errorf("FadeInOut '{}': not live, switching without a fade", node()->Path());
     if (onCompleteFadeIn) onCompleteFadeIn();

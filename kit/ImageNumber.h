@@ -62,7 +62,7 @@ class ImageNumber : public engine::Component {
   void SetNumberEffect(int64_t value) {
     StopEffect();
     m_number_value = m_effect_target = value;
-    if (!isActiveAndEnabled()) {
+    if (!IsLive()) {
       // Nothing runs on an inactive number: show the end state at once.
       m_before_value = value;
       node()->SetLocalScale(1);
@@ -131,7 +131,8 @@ class ImageNumber : public engine::Component {
     } else if (alignment == NUMBER_ALIGNMENT::CENTER) {
       first = n % 2 == 1 ? -step * float(n / 2) : -(step * float(n / 2 - 1) + step * 0.5f);
     }
-    for (int i = 0; i < n; ++i) m_list_img_number[size_t(i)]->node()->SetLocalPosition({first + step * float(i), 0});
+    for (int i = 0; i < n; ++i)
+      m_list_img_number[size_t(i)]->node()->SetLocalPosition({first + step * float(i), 0});
   }
 
   void SetSprite(std::string_view str_number) {

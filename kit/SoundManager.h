@@ -101,17 +101,39 @@ class SoundManager : public SceneSingleton<SoundManager> {
   void PlayEffectSound(SOUND_EFFECT_TYPE type) {
     if (!DataManager::Instance().isSFX_ON) return;
     switch (type) {
-      case SOUND_EFFECT_TYPE::BLOCK_SELECT: Play(m_source_block_select); break;
-      case SOUND_EFFECT_TYPE::BLOCK_PUT_FAIL: Play(m_source_block_put_failed); break;
-      case SOUND_EFFECT_TYPE::BLOCK_PUT_MAP: Play(m_source_block_put_map); break;
-      case SOUND_EFFECT_TYPE::BLOCK_RESET: Play(m_source_block_reset); break;
-      case SOUND_EFFECT_TYPE::BLOCK_CLEAR_EFFECT: PlayClearEffect(); break;
-      case SOUND_EFFECT_TYPE::CLEAR_POPUP: Play(m_source_popup_clear); break;
-      case SOUND_EFFECT_TYPE::HINT_USE: Play(m_source_hint_use); break;
-      case SOUND_EFFECT_TYPE::HINT_GET: Play(m_source_hint_get); break;
-      case SOUND_EFFECT_TYPE::OPEN_MODE_THEME: Play(m_source_open_mode_theme); break;
-      case SOUND_EFFECT_TYPE::CAST_DICE: Play(m_source_cast_dice); break;
-      case SOUND_EFFECT_TYPE::THEME_CLEAR: Play(m_source_theme_clear); break;
+      case SOUND_EFFECT_TYPE::BLOCK_SELECT:
+        Play(m_source_block_select);
+        break;
+      case SOUND_EFFECT_TYPE::BLOCK_PUT_FAIL:
+        Play(m_source_block_put_failed);
+        break;
+      case SOUND_EFFECT_TYPE::BLOCK_PUT_MAP:
+        Play(m_source_block_put_map);
+        break;
+      case SOUND_EFFECT_TYPE::BLOCK_RESET:
+        Play(m_source_block_reset);
+        break;
+      case SOUND_EFFECT_TYPE::BLOCK_CLEAR_EFFECT:
+        PlayClearEffect();
+        break;
+      case SOUND_EFFECT_TYPE::CLEAR_POPUP:
+        Play(m_source_popup_clear);
+        break;
+      case SOUND_EFFECT_TYPE::HINT_USE:
+        Play(m_source_hint_use);
+        break;
+      case SOUND_EFFECT_TYPE::HINT_GET:
+        Play(m_source_hint_get);
+        break;
+      case SOUND_EFFECT_TYPE::OPEN_MODE_THEME:
+        Play(m_source_open_mode_theme);
+        break;
+      case SOUND_EFFECT_TYPE::CAST_DICE:
+        Play(m_source_cast_dice);
+        break;
+      case SOUND_EFFECT_TYPE::THEME_CLEAR:
+        Play(m_source_theme_clear);
+        break;
     }
   }
 
@@ -133,7 +155,8 @@ class SoundManager : public SceneSingleton<SoundManager> {
     if (count == 0) return;
     if (m_block_clear_effect_index < 0 || m_block_clear_effect_index >= count) m_block_clear_effect_index = 0;
     Play(m_array_source_clear_effect_block[size_t(m_block_clear_effect_index)]);
-    m_block_clear_effect_index = m_block_clear_effect_index + 1 > count - 1 ? 0 : m_block_clear_effect_index + 1;
+    m_block_clear_effect_index =
+        m_block_clear_effect_index + 1 > count - 1 ? 0 : m_block_clear_effect_index + 1;
   }
 
   bool m_subscribed = false;

@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr const char* kThemeNames[] = {"Very Easy", "Easy",     "Novice",   "Beginner1", "Beginner2",
-                                       "Junior1",   "Junior2",  "Senior1",  "Senior2",   "Superior",
-                                       "Expert",    "Rookie1",  "Rookie2",  "Veteran1",  "Veteran2",
-                                       "Junior",    "Senior",   "Novice1",  "Novice2"};
-constexpr const char* kClassicNames[] = {"Very Easy", "Easy",    "Novice",   "Beginner1", "Beginner2", "Junior1",
-                                         "Junior2",   "Senior1", "Senior2",  "Superior",  "Expert",    "Rookie1",
-                                         "Rookie2",   "Veteran1", "Veteran2", "Novice1",   "Novice2"};
+constexpr const char* kThemeNames[] = {"Very Easy", "Easy",    "Novice",  "Beginner1", "Beginner2",
+                                       "Junior1",   "Junior2", "Senior1", "Senior2",   "Superior",
+                                       "Expert",    "Rookie1", "Rookie2", "Veteran1",  "Veteran2",
+                                       "Junior",    "Senior",  "Novice1", "Novice2"};
+constexpr const char* kClassicNames[] = {
+    "Very Easy", "Easy",   "Novice",  "Beginner1", "Beginner2", "Junior1",  "Junior2", "Senior1", "Senior2",
+    "Superior",  "Expert", "Rookie1", "Rookie2",   "Veteran1",  "Veteran2", "Novice1", "Novice2"};
 constexpr const char* kDoubleNames[] = {"Junior", "Senior1", "Senior2", "Superior", "Novice"};
 constexpr const char* kTrickNames[] = {"Junior1", "Junior2", "Senior", "Superior", "Novice"};
 constexpr const char* kAchievementKeys[] = {"visit", "view_ad", "get_star", "clear_theme"};
@@ -49,10 +49,18 @@ std::string_view TextImageManager::At(const std::vector<std::string>& set, int i
   return set[size_t(index)];
 }
 
-int TextImageManager::ThemeIndex(std::string_view title) { return IndexIn(kThemeNames, title); }
-int TextImageManager::ClassicIndex(std::string_view title) { return IndexIn(kClassicNames, title); }
-int TextImageManager::DoubleIndex(std::string_view title) { return IndexIn(kDoubleNames, title); }
-int TextImageManager::TrickIndex(std::string_view title) { return IndexIn(kTrickNames, title); }
+int TextImageManager::ThemeIndex(std::string_view title) {
+  return IndexIn(kThemeNames, title);
+}
+int TextImageManager::ClassicIndex(std::string_view title) {
+  return IndexIn(kClassicNames, title);
+}
+int TextImageManager::DoubleIndex(std::string_view title) {
+  return IndexIn(kDoubleNames, title);
+}
+int TextImageManager::TrickIndex(std::string_view title) {
+  return IndexIn(kTrickNames, title);
+}
 
 std::string_view TextImageManager::GetThemeText_Brown(std::string_view title) const {
   return At(m_array_sprite_theme_brown, ThemeIndex(title));

@@ -9,13 +9,13 @@
 
 class TextImageManager : public SceneSingleton<TextImageManager> {
  public:
-  std::vector<std::string> m_array_sprite_theme_yellow;    // 19
-  std::vector<std::string> m_array_sprite_theme_brown;     // 19
-  std::vector<std::string> m_array_sprite_mission_title;   // by ACHIEVEMENT_TYPE
-  std::vector<std::string> m_array_sprite_mission_explain; // by ACHIEVEMENT_TYPE
-  std::vector<std::string> m_array_sprite_mission_classic; // 17
-  std::vector<std::string> m_array_sprite_mission_double;  // 5
-  std::vector<std::string> m_array_sprite_mission_trick;   // 5
+  std::vector<std::string> m_array_sprite_theme_yellow;     // 19
+  std::vector<std::string> m_array_sprite_theme_brown;      // 19
+  std::vector<std::string> m_array_sprite_mission_title;    // by ACHIEVEMENT_TYPE
+  std::vector<std::string> m_array_sprite_mission_explain;  // by ACHIEVEMENT_TYPE
+  std::vector<std::string> m_array_sprite_mission_classic;  // 17
+  std::vector<std::string> m_array_sprite_mission_double;   // 5
+  std::vector<std::string> m_array_sprite_mission_trick;    // 5
 
   // Fills every set from the baked atlas names ("theme_yellow_00", "mission_classic_03", ...).
   void FillFromAtlasNames();

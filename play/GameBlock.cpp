@@ -108,7 +108,7 @@ void GameBlock::CalculateCenter() {
 }
 
 void GameBlock::SetActiveShadow(bool isActive) {
-  if (m_trans_root_shadow && m_trans_root_shadow->activeSelf() != isActive)
+  if (m_trans_root_shadow && m_trans_root_shadow->IsActiveSelf() != isActive)
     m_trans_root_shadow->SetActive(isActive);
 }
 

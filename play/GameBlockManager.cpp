@@ -222,7 +222,7 @@ void GameBlockManager::ShowShadowBlock(int block_index, int posi_x, int posi_y) 
   GameBlock* preview = GetShadowByIndex(block_index);
   if (!preview) return;
   preview->node()->SetLocalPosition(GridPositionFloat(posi_x, posi_y));
-  if (!preview->node()->activeSelf()) preview->node()->SetActive(true);
+  if (!preview->node()->IsActiveSelf()) preview->node()->SetActive(true);
 }
 
 void GameBlockManager::HideShadowBlock(int block_index) {
@@ -230,7 +230,7 @@ void GameBlockManager::HideShadowBlock(int block_index) {
 }
 
 void GameBlockManager::HideShadowBlock(GameBlock* block) {
-  if (block && block->node()->activeSelf()) block->node()->SetActive(false);
+  if (block && block->node()->IsActiveSelf()) block->node()->SetActive(false);
 }
 
 void GameBlockManager::CheckAnySelectedBlock() {

@@ -26,11 +26,11 @@ void GameBlockTile::SetSpriteAlpha(float alpha) {
 }
 
 void GameBlockTile::SetActiveTwinkleEffect(bool isActive) {
-  if (m_obj_twinkle && m_obj_twinkle->activeSelf() != isActive) m_obj_twinkle->SetActive(isActive);
+  if (m_obj_twinkle && m_obj_twinkle->IsActiveSelf() != isActive) m_obj_twinkle->SetActive(isActive);
 }
 
 void GameBlockTile::SetActiveBack(bool isActive) {
-  if (m_obj_back && m_obj_back->activeSelf() != isActive) m_obj_back->SetActive(isActive);
+  if (m_obj_back && m_obj_back->IsActiveSelf() != isActive) m_obj_back->SetActive(isActive);
 }
 
 void GameBlockTile::SetTouchable(bool touchable) {

@@ -208,7 +208,7 @@ void InGameUI::InitStartEffect() {
 
 void InGameUI::ShowStartEffect() {
   // A daily game hides the title: nothing to slide in.
-  if (m_twp_level && m_twp_level->isActiveAndEnabled()) m_twp_level->Play();
+  if (m_twp_level && m_twp_level->IsLive()) m_twp_level->Play();
 }
 
 void InGameUI::ShowHintAnimation(bool isActive) {

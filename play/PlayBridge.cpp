@@ -113,7 +113,7 @@ void ShowFadeInOut(float seconds, std::function<void()> on_dark) {
     return;
   }
   g_fading = true;
-  engine::Invoke(
+  engine::CallLater(
       nullptr,
       [on_dark = std::move(on_dark)] {
         g_fading = false;

@@ -28,7 +28,7 @@ bool OpenStageForDebug(int mode, int theme, int stage, bool daily) {
   if (!scene) return false;
   // The screen manager shows the in-game screen when it runs; otherwise it is put under the canvas here.
   if (UIManager::HasInstance()) UIManager::Instance()->OpenScene(UIManager::SCENE_TYPE::INGAME);
-  SceneInGame* screen = scene->root()->GetComponentInChildren<SceneInGame>(true);
+  SceneInGame* screen = scene->root()->FindInTree<SceneInGame>(true);
   if (!screen) {
     engine::Node* canvas = engine::Canvas::CreateRoot(scene->root());
     engine::Node* n = canvas->CreateChild("SceneInGame");

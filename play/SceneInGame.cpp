@@ -24,10 +24,10 @@ bool SceneInGame::Build() {
       return false;
     }
   }
-  m_map = root->GetComponentInChildren<GameMapManager>(true);
-  m_blocks = root->GetComponentInChildren<GameBlockManager>(true);
-  m_ui = root->GetComponentInChildren<InGameUI>(true);
-  m_hint = root->GetComponentInChildren<HintEffect>(true);
+  m_map = root->FindInTree<GameMapManager>(true);
+  m_blocks = root->FindInTree<GameBlockManager>(true);
+  m_ui = root->FindInTree<InGameUI>(true);
+  m_hint = root->FindInTree<HintEffect>(true);
   if (!m_map || !m_blocks) {
     engine::Log::Error("SceneInGame: the layout has no board or block manager");
     return false;

@@ -236,7 +236,7 @@ void TutorialClassic::CheckShowHandAniTime() {
 
 void TutorialClassic::ActiveHandAnimation(int index, bool isShow) {
   if (index < 0 || index > 1 || !obj_hands[index]) return;
-  if (obj_hands[index]->activeSelf() != isShow) obj_hands[index]->SetActive(isShow);
+  if (obj_hands[index]->IsActiveSelf() != isShow) obj_hands[index]->SetActive(isShow);
 }
 
 void TutorialClassic::Remove() {

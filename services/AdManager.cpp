@@ -19,7 +19,7 @@ AdManager* AdManager::Instance() {
   if (instance) return instance;
   for (engine::Scene* scene : {engine::SceneManager::Persistent(), engine::SceneManager::Active()}) {
     if (!scene) continue;
-    if (auto* found = scene->root()->GetComponentInChildren<AdManager>(true)) return instance = found;
+    if (auto* found = scene->root()->FindInTree<AdManager>(true)) return instance = found;
   }
   engine::Node* node = engine::SceneManager::Persistent()->root()->CreateChild("AdManager");
   instance = node->AddComponent<AdManager>();

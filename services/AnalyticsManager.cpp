@@ -82,7 +82,7 @@ AnalyticsManager* AnalyticsManager::Instance() {
   if (instance) return instance;
   for (engine::Scene* scene : {engine::SceneManager::Persistent(), engine::SceneManager::Active()}) {
     if (!scene) continue;
-    if (auto* found = scene->root()->GetComponentInChildren<AnalyticsManager>(true)) return instance = found;
+    if (auto* found = scene->root()->FindInTree<AnalyticsManager>(true)) return instance = found;
   }
   engine::Node* node = engine::SceneManager::Persistent()->root()->CreateChild("AnalyticsManager");
   instance = node->AddComponent<AnalyticsManager>();

@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev libfmt-dev
   fonts-noto-core fonts-noto-cjk fonts-lohit-deva
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
   # asset baking (art and sound)
   libcairo2-dev libpango1.0-dev libharfbuzz-dev librsvg2-dev vorbis-tools
 )

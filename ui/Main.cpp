@@ -64,7 +64,7 @@ void Main::Awake() {
   });
   engine::Automation::RegisterState("ui.backdrop", [] {
     engine::Node* back = UIManager::Instance()->m_trans_back;
-    return std::string(back && back->activeSelf() ? "on" : "off");
+    return std::string(back && back->IsActiveSelf() ? "on" : "off");
   });
 }
 

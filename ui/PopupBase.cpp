@@ -14,7 +14,7 @@ void PopupBase::OnEnable() {
     m_anim_popup->SetTrigger("open");
   } else {
     // No clip to wait for: the popup counts as open from the next frame, after its show code has run.
-    engine::Invoke(
+    engine::CallLater(
         this, [this] { OnCompleteOpenAnimation(); }, 0);
   }
 }
@@ -24,9 +24,9 @@ void PopupBase::Close() {
   if (m_anim_popup) {
     // A disabled animator (a result popup's while its title loops) starts the clip when enabled again.
     m_anim_popup->SetTrigger("close");
-  } else if (isActiveAndEnabled()) {
+  } else if (IsLive()) {
     // Nothing would ever end the close: finish it on the next frame.
-    engine::Invoke(
+    engine::CallLater(
         this, [this] { OnCompleteCloseAnimation(); }, 0);
   }
 }

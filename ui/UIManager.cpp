@@ -175,7 +175,7 @@ PopupBase* UIManager::OpenPopupByName(std::string_view class_name) {
   PopupBase* popup = GetPopupByName(class_name, true);
   if (!popup) return nullptr;
   // Already showing: only brought to the top; its show hook does not run again.
-  if (!popup->node()->activeSelf()) popup->node()->SetActive(true);
+  if (!popup->node()->IsActiveSelf()) popup->node()->SetActive(true);
   popup->node()->SetAsLastSibling();
   AddOpenPopupList(popup);
   ChangeBackSibiling();
@@ -211,7 +211,7 @@ void UIManager::ClosePopup(POPUP_TYPE type) {
 
 void UIManager::ClosePopup(PopupBase* popup) {
   // A kept popup that is not showing has nothing to close.
-  if (popup && popup->node()->activeSelf()) popup->Close();
+  if (popup && popup->node()->IsActiveSelf()) popup->Close();
 }
 
 void UIManager::EndClose(PopupBase* popup) {

@@ -108,7 +108,7 @@ void Animator::SetTrigger(std::string_view trigger) {
 void Animator::SetTrigger(std::string_view trigger, std::function<void()> on_end) {
   for (size_t i = 0; i < m_triggers.size(); ++i) {
     if (m_triggers[i].name != trigger) continue;
-    if (isActiveAndEnabled()) {
+    if (IsLive()) {
       m_pending = -1;
       m_pending_on_end = nullptr;
       StartClip(m_triggers[i].clip);

@@ -295,7 +295,7 @@ bool RunFrame() {
   }
   const bool script_running = a.script && !a.script->Finished();
   if ((a.options.frames >= 0 && a.frames_run >= a.options.frames) ||
-      (a.options.seconds >= 0 && Time::RealtimeSinceStartup() >= a.options.seconds - 1e-9)) {
+      (a.options.seconds >= 0 && Time::SecondsSinceStart() >= a.options.seconds - 1e-9)) {
     if (script_running) {
       std::fprintf(stderr, "hexfit: the script had not finished when the run ended (line %d)\n",
                    a.script->CurrentLine());
@@ -412,7 +412,7 @@ int App::Main(int argc, char** argv, Config config) {
   // What every script can check, whatever the game registers.
   Automation::RegisterState("app.scene", [] { return SceneManager::ActiveName(); });
   Automation::RegisterState("app.frame", [] { return std::to_string(Time::FrameCount()); });
-  Automation::RegisterState("app.time", [] { return fmt::format("{:.2f}", Time::RealtimeSinceStartup()); });
+  Automation::RegisterState("app.time", [] { return fmt::format("{:.2f}", Time::SecondsSinceStart()); });
   Automation::RegisterState("app.paused", [] { return std::string(A().paused ? "true" : "false"); });
   if (a.config.register_scenes) a.config.register_scenes();
 

@@ -47,8 +47,8 @@ void Automation::UnregisterDumpSection(std::string_view name) {
 nlohmann::json Automation::DumpNode(const Node& node) {
   nlohmann::json j;
   j["name"] = node.name();
-  j["active"] = node.activeSelf();
-  if (node.activeSelf() && !node.activeInHierarchy()) j["active_in_hierarchy"] = false;
+  j["active"] = node.IsActiveSelf();
+  if (node.IsActiveSelf() && !node.IsActiveInTree()) j["active_in_tree"] = false;
   j["position"] = Pair(node.localPosition());
   if (node.localScale() != Vec2{1, 1}) j["scale"] = Pair(node.localScale());
   j["world"] = Pair(node.WorldPosition());
@@ -66,7 +66,7 @@ nlohmann::json Automation::Dump() {
   nlohmann::json j;
   j["scene"] = SceneManager::ActiveName();
   j["frame"] = Time::FrameCount();
-  j["time"] = Time::RealtimeSinceStartup();
+  j["time"] = Time::SecondsSinceStart();
   auto tree = [](Scene* scene) {
     nlohmann::json list = nlohmann::json::array();
     if (!scene) return list;

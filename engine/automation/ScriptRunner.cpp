@@ -148,8 +148,8 @@ bool ScriptRunner::Expect(const ScriptCommand& c) {
     Fail(c.line, what + ": no node '" + c.args[1] + "'");
     return true;
   }
-  if (kind == "active" && !n->activeInHierarchy()) Fail(c.line, what + ": it is inactive");
-  if (kind == "inactive" && n->activeInHierarchy()) Fail(c.line, what + ": it is active");
+  if (kind == "active" && !n->IsActiveInTree()) Fail(c.line, what + ": it is inactive");
+  if (kind == "inactive" && n->IsActiveInTree()) Fail(c.line, what + ": it is active");
   if (kind == "text") {
     const Text* t = n->GetComponent<Text>();
     if (!t)

@@ -10,9 +10,13 @@ std::vector<std::string>& RootsSlot() {
 }
 }  // namespace
 
-void Assets::SetRoots(std::vector<std::string> roots) { RootsSlot() = std::move(roots); }
+void Assets::SetRoots(std::vector<std::string> roots) {
+  RootsSlot() = std::move(roots);
+}
 
-const std::vector<std::string>& Assets::Roots() { return RootsSlot(); }
+const std::vector<std::string>& Assets::Roots() {
+  return RootsSlot();
+}
 
 std::optional<std::string> Assets::Resolve(std::string_view asset_path,
                                            std::initializer_list<std::string_view> extensions) {

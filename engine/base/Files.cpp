@@ -28,7 +28,9 @@ std::function<void(const std::string&)>& AfterWrite() {
   return hook;
 }
 
-bool Step(Files::WriteStep step, const std::string& path) { return !Hook() || Hook()(step, path); }
+bool Step(Files::WriteStep step, const std::string& path) {
+  return !Hook() || Hook()(step, path);
+}
 
 bool WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
@@ -45,7 +47,9 @@ bool WriteAll(int fd, const char* data, size_t size) {
 
 }  // namespace
 
-const std::string& Files::DataDir() { return DataDirSlot(); }
+const std::string& Files::DataDir() {
+  return DataDirSlot();
+}
 
 void Files::SetDataDir(std::string dir) {
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
@@ -137,7 +141,9 @@ bool Files::MakeDirectories(const std::string& path) {
   return IsDirectory(path);
 }
 
-bool Files::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool Files::Remove(const std::string& path) {
+  return ::unlink(path.c_str()) == 0;
+}
 
 std::string Files::Join(std::string_view a, std::string_view b) {
   std::string out(a);
@@ -146,8 +152,12 @@ std::string Files::Join(std::string_view a, std::string_view b) {
   return out;
 }
 
-void Files::SetFaultHook(FaultHook hook) { Hook() = std::move(hook); }
+void Files::SetFaultHook(FaultHook hook) {
+  Hook() = std::move(hook);
+}
 
-void Files::SetAfterWriteHook(std::function<void(const std::string&)> hook) { AfterWrite() = std::move(hook); }
+void Files::SetAfterWriteHook(std::function<void(const std::string&)> hook) {
+  AfterWrite() = std::move(hook);
+}
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class Files {
 
   static std::optional<std::string> ReadText(const std::string& path);
   // False (and the old file untouched) on any failure; the reason goes to *error when given.
-  static bool WriteTextAtomic(const std::string& path, std::string_view content, std::string* error = nullptr);
+  static bool WriteTextAtomic(const std::string& path, std::string_view content,
+                              std::string* error = nullptr);
   static bool Exists(const std::string& path);
   static bool IsDirectory(const std::string& path);
   static bool MakeDirectories(const std::string& path);

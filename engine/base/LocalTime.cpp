@@ -55,7 +55,8 @@ CivilTime FromSerialSeconds(int64_t s) {
 }
 
 std::string FormatIso(const CivilTime& t) {
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute,
+                     t.second);
 }
 
 namespace {
@@ -97,8 +98,8 @@ std::optional<CivilTime> ParseIso(std::string_view s) {
   if (pos == s.size()) return t;
   if (s[pos] == 'Z' && pos + 1 == s.size()) return t;
   int zh = 0, zm = 0;
-  if ((s[pos] == '+' || s[pos] == '-') && s.size() == pos + 6 && Digits(s, pos + 1, 2, zh) && s[pos + 3] == ':' &&
-      Digits(s, pos + 4, 2, zm))
+  if ((s[pos] == '+' || s[pos] == '-') && s.size() == pos + 6 && Digits(s, pos + 1, 2, zh) &&
+      s[pos + 3] == ':' && Digits(s, pos + 4, 2, zm))
     return t;
   return std::nullopt;
 }
@@ -111,7 +112,7 @@ double g_pin_engine = 0;
 
 CivilTime LocalTime::Now() {
   if (g_pinned) {
-    const double elapsed = Time::RealtimeSinceStartup() - g_pin_engine;
+    const double elapsed = Time::SecondsSinceStart() - g_pin_engine;
     return FromSerialSeconds(g_pin_serial + int64_t(elapsed));
   }
   std::time_t now = std::time(nullptr);
@@ -130,10 +131,14 @@ CivilTime LocalTime::Now() {
 void LocalTime::Pin(const CivilTime& at) {
   g_pinned = true;
   g_pin_serial = ToSerialSeconds(at);
-  g_pin_engine = Time::RealtimeSinceStartup();
+  g_pin_engine = Time::SecondsSinceStart();
 }
 
-void LocalTime::Unpin() { g_pinned = false; }
-bool LocalTime::IsPinned() { return g_pinned; }
+void LocalTime::Unpin() {
+  g_pinned = false;
+}
+bool LocalTime::IsPinned() {
+  return g_pinned;
+}
 
 }  // namespace engine

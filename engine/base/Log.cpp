@@ -22,10 +22,14 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -34,13 +38,17 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& s = State();
-  if (s.history.size() >= kHistoryLimit) s.history.erase(s.history.begin(), s.history.begin() + kHistoryLimit / 2);
+  if (s.history.size() >= kHistoryLimit)
+    s.history.erase(s.history.begin(), s.history.begin() + kHistoryLimit / 2);
   s.history.emplace_back(message);
-  if (level >= s.echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
+  if (level >= s.echo)
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
   for (size_t i = 0; i < s.sinks.size(); ++i) s.sinks[i].second(level, message);
 }
 
-void Log::SetEchoLevel(LogLevel level) { State().echo = level; }
+void Log::SetEchoLevel(LogLevel level) {
+  State().echo = level;
+}
 
 int Log::AddSink(Sink sink) {
   LogState& s = State();
@@ -58,9 +66,13 @@ void Log::RemoveSink(int id) {
   }
 }
 
-const std::vector<std::string>& Log::History() { return State().history; }
+const std::vector<std::string>& Log::History() {
+  return State().history;
+}
 
-bool Log::Seen(std::string_view fragment) { return CountSeen(fragment) > 0; }
+bool Log::Seen(std::string_view fragment) {
+  return CountSeen(fragment) > 0;
+}
 
 int Log::CountSeen(std::string_view fragment) {
   int n = 0;
@@ -68,6 +80,8 @@ int Log::CountSeen(std::string_view fragment) {
   return n;
 }
 
-void Log::ClearHistory() { State().history.clear(); }
+void Log::ClearHistory() {
+  State().history.clear();
+}
 
 }  // namespace engine

@@ -51,7 +51,9 @@ void Prefs::Open(const std::string& path) {
   s.values = std::move(parsed);
 }
 
-const std::string& Prefs::Path() { return S().path; }
+const std::string& Prefs::Path() {
+  return S().path;
+}
 
 int Prefs::GetInt(std::string_view key, int default_value) {
   auto& v = S().values;
@@ -83,7 +85,9 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
   Persist();
 }
 
-bool Prefs::HasKey(std::string_view key) { return S().values.contains(key); }
+bool Prefs::HasKey(std::string_view key) {
+  return S().values.contains(key);
+}
 
 void Prefs::DeleteKey(std::string_view key) {
   auto& v = S().values;

@@ -25,7 +25,9 @@ State& Gen() {
   return state;
 }
 
-inline uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+inline uint64_t Rotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
@@ -55,8 +57,12 @@ int Random::Range(int min, int max) {
   return int(int64_t(min) + int64_t(r));
 }
 
-float Random::Value() { return float(NextU64() >> 40) / float((1u << 24) - 1); }
+float Random::Value() {
+  return float(NextU64() >> 40) / float((1u << 24) - 1);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 }  // namespace engine

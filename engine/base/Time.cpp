@@ -7,7 +7,7 @@ float g_dt = 0.0f;
 uint64_t g_frames = 0;
 }  // namespace
 
-double Time::RealtimeSinceStartup() {
+double Time::SecondsSinceStart() {
   return g_now;
 }
 float Time::DeltaTime() {

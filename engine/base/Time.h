@@ -8,7 +8,7 @@ namespace engine {
 class Time {
  public:
   // Seconds since the app started; keeps running while the app is in the background.
-  static double RealtimeSinceStartup();
+  static double SecondsSinceStart();
   // Duration of the current frame in seconds.
   static float DeltaTime();
   static uint64_t FrameCount();

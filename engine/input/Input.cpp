@@ -47,7 +47,7 @@ InputState& S() {
 template <class I>
 I* HandlerOn(Node* node) {
   for (const auto& c : node->components()) {
-    if (!c->isActiveAndEnabled()) continue;
+    if (!c->IsLive()) continue;
     if (auto* h = dynamic_cast<I*>(c.get())) return h;
   }
   return nullptr;
@@ -83,19 +83,18 @@ void Send(Node* node, F&& call) {
 }
 
 void RaycastTree(Node* node, Vec2 world, bool clipped, const Rect& clip, Node*& hit) {
-  if (!node->activeSelf()) return;
-  if (auto* group = node->GetComponent<CanvasGroup>();
-      group && group->isActiveAndEnabled() && !group->blocks_raycasts)
+  if (!node->IsActiveSelf()) return;
+  if (auto* group = node->GetComponent<CanvasGroup>(); group && group->IsLive() && !group->blocks_raycasts)
     return;
   Rect inner = clip;
   bool inner_clipped = clipped;
-  if (auto* mask = node->GetComponent<Mask>(); mask && mask->isActiveAndEnabled()) {
+  if (auto* mask = node->GetComponent<Mask>(); mask && mask->IsLive()) {
     inner = clipped ? Intersect(clip, mask->WorldClip()) : mask->WorldClip();
     inner_clipped = true;
   }
   if (!inner_clipped || inner.Contains(world)) {
     auto* w = node->GetComponent<Widget>();
-    if (w && w->isActiveAndEnabled() && w->raycast_target && w->ContainsWorldPoint(world)) hit = node;
+    if (w && w->IsLive() && w->raycast_target && w->ContainsWorldPoint(world)) hit = node;
   }
   for (int i = 0; i < node->ChildCount(); ++i) RaycastTree(node->Child(i), world, inner_clipped, inner, hit);
 }

@@ -26,12 +26,12 @@ void SetClip(SDL_Renderer* renderer, const Rect& screen) {
 }
 
 void DrawNode(DrawContext& ctx, Node* node, const Rect& clip) {
-  if (!node->activeSelf()) return;
+  if (!node->IsActiveSelf()) return;
   const float alpha_before = ctx.alpha;
   Rect inner = clip;
   bool clip_changed = false;
   for (const auto& c : node->components()) {
-    if (!c->isActiveAndEnabled()) continue;
+    if (!c->IsLive()) continue;
     if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
       ctx.alpha *= group->alpha;
     } else if (auto* mask = dynamic_cast<Mask*>(c.get())) {
@@ -42,7 +42,7 @@ void DrawNode(DrawContext& ctx, Node* node, const Rect& clip) {
   if (ctx.alpha > 0 && inner.w > 0 && inner.h > 0) {
     if (clip_changed) SetClip(ctx.renderer(), inner);
     for (const auto& c : node->components()) {
-      if (!c->isActiveAndEnabled()) continue;
+      if (!c->IsLive()) continue;
       if (auto* w = dynamic_cast<Widget*>(c.get())) w->Draw(ctx);
     }
     for (int i = 0; i < node->ChildCount(); ++i) DrawNode(ctx, node->Child(i), inner);

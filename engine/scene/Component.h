@@ -17,7 +17,7 @@ class Component {
   bool enabled() const { return m_enabled; }
   void SetEnabled(bool enabled);
   // Enabled and its node active in a live tree.
-  bool isActiveAndEnabled() const { return m_live; }
+  bool IsLive() const { return m_live; }
 
   // Work kept elsewhere on this component's behalf (timed sequences, delayed calls) asks to be told when
   // the component stops being live (disabled, its node deactivated, detached, removed or destroyed).

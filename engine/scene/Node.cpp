@@ -13,8 +13,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Refresh() {
-  const bool live = m_enabled && m_node && m_node->IsLive() && m_node->activeInHierarchy();
-  if (m_node && m_node->IsLive() && m_node->activeInHierarchy() && !m_awoken) {
+  const bool live = m_enabled && m_node && m_node->IsLive() && m_node->IsActiveInTree();
+  if (m_node && m_node->IsLive() && m_node->IsActiveInTree() && !m_awoken) {
     m_awoken = true;
     Awake();  // Awake runs once the node is active, even for a disabled component
   }
@@ -32,7 +32,9 @@ namespace {
 Component::StopListener g_stop_listener = nullptr;
 }
 
-void Component::SetStopListener(StopListener listener) { g_stop_listener = listener; }
+void Component::SetStopListener(StopListener listener) {
+  g_stop_listener = listener;
+}
 
 void Component::NotifyStopped() {
   if (m_watch_stop && g_stop_listener) g_stop_listener(this);
@@ -65,7 +67,9 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
   return raw;
 }
 
-Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+Node* Node::CreateChild(std::string name) {
+  return AddChild(std::make_unique<Node>(std::move(name)));
+}
 
 std::unique_ptr<Node> Node::Detach() {
   if (!m_parent) return nullptr;
@@ -85,7 +89,8 @@ void Node::SetParent(Node* parent, bool keep_world) {
   std::unique_ptr<Node> self;
   if (m_parent) {
     auto& siblings = m_parent->m_children;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     self = std::move(*it);
     siblings.erase(it);
   } else {
@@ -174,7 +179,8 @@ Vec2 Node::WorldScale() const {
 }
 
 Vec2 Node::LocalToWorld(Vec2 p) const {
-  for (const Node* n = this; n; n = n->m_parent) p = {p.x * n->m_scale.x + n->m_position.x, p.y * n->m_scale.y + n->m_position.y};
+  for (const Node* n = this; n; n = n->m_parent)
+    p = {p.x * n->m_scale.x + n->m_position.x, p.y * n->m_scale.y + n->m_position.y};
   return p;
 }
 
@@ -191,11 +197,15 @@ Vec2 Node::WorldToLocal(Vec2 world) const {
   return world;
 }
 
-Vec2 Node::WorldPosition() const { return m_parent ? m_parent->LocalToWorld(m_position) : m_position; }
+Vec2 Node::WorldPosition() const {
+  return m_parent ? m_parent->LocalToWorld(m_position) : m_position;
+}
 
-void Node::SetWorldPosition(Vec2 world) { m_position = m_parent ? m_parent->WorldToLocal(world) : world; }
+void Node::SetWorldPosition(Vec2 world) {
+  m_position = m_parent ? m_parent->WorldToLocal(world) : world;
+}
 
-bool Node::activeInHierarchy() const {
+bool Node::IsActiveInTree() const {
   for (const Node* n = this; n; n = n->m_parent)
     if (!n->m_active) return false;
   return true;

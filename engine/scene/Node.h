@@ -58,8 +58,8 @@ class Node {
   Vec2 WorldScale() const;
 
   // Activity.
-  bool activeSelf() const { return m_active; }
-  bool activeInHierarchy() const;
+  bool IsActiveSelf() const { return m_active; }
+  bool IsActiveInTree() const;
   void SetActive(bool active);
   bool IsLive() const;  // the root belongs to a scene
 
@@ -79,21 +79,21 @@ class Node {
     return nullptr;
   }
   template <class T>
-  T* GetComponentInChildren(bool include_inactive = false) const {
-    if (!include_inactive && !activeInHierarchy() && IsLive()) return nullptr;
+  T* FindInTree(bool include_inactive = false) const {
+    if (!include_inactive && !IsActiveInTree() && IsLive()) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (const auto& child : m_children) {
       if (!include_inactive && !child->m_active) continue;
-      if (auto* t = child->GetComponentInChildren<T>(include_inactive)) return t;
+      if (auto* t = child->FindInTree<T>(include_inactive)) return t;
     }
     return nullptr;
   }
   template <class T>
-  void GetComponentsInChildren(std::vector<T*>& out, bool include_inactive = false) const {
+  void CollectInTree(std::vector<T*>& out, bool include_inactive = false) const {
     if (!include_inactive && !m_active) return;
     for (const auto& c : m_components)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (const auto& child : m_children) child->GetComponentsInChildren<T>(out, include_inactive);
+    for (const auto& child : m_children) child->CollectInTree<T>(out, include_inactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
   void RemoveComponent(Component* component);

@@ -23,10 +23,16 @@ Scene::Scene(std::string name) : m_name(std::move(name)), m_root(std::make_uniqu
   m_root->m_scene = this;
 }
 
-Scene::~Scene() { m_root.reset(); }
+Scene::~Scene() {
+  m_root.reset();
+}
 
-void Scene::Update(float dt) { m_root->UpdateTree(dt, false); }
-void Scene::LateUpdate(float dt) { m_root->UpdateTree(dt, true); }
+void Scene::Update(float dt) {
+  m_root->UpdateTree(dt, false);
+}
+void Scene::LateUpdate(float dt) {
+  m_root->UpdateTree(dt, true);
+}
 
 namespace {
 
@@ -58,9 +64,13 @@ void Switch(const std::string& name) {
 
 }  // namespace
 
-void SceneManager::Register(std::string name, Builder builder) { M().builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+  M().builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) { return M().builders.find(name) != M().builders.end(); }
+bool SceneManager::IsRegistered(std::string_view name) {
+  return M().builders.find(name) != M().builders.end();
+}
 
 void SceneManager::Load(std::string_view name) {
   Manager& m = M();
@@ -76,7 +86,9 @@ void SceneManager::Load(std::string_view name) {
   }
 }
 
-Scene* SceneManager::Active() { return M().active.get(); }
+Scene* SceneManager::Active() {
+  return M().active.get();
+}
 
 const std::string& SceneManager::ActiveName() {
   static const std::string none;
@@ -85,11 +97,11 @@ const std::string& SceneManager::ActiveName() {
 
 Scene* SceneManager::Persistent() {
   Manager& m = M();
-  if (!m.persistent) m.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
+  if (!m.persistent) m.persistent = std::make_unique<Scene>("Persistent");
   return m.persistent.get();
 }
 
-void SceneManager::DontDestroyOnLoad(Node* node) {
+void SceneManager::KeepAcrossScenes(Node* node) {
   if (!node || node->IsDescendantOf(Persistent()->root())) return;
   if (node->parent()) {
     node->SetParent(Persistent()->root(), true);
@@ -113,7 +125,9 @@ void SceneManager::Frame(float dt) {
   }
 }
 
-bool SceneManager::InFrame() { return M().in_frame; }
+bool SceneManager::InFrame() {
+  return M().in_frame;
+}
 
 void SceneManager::AddFrameHook(FrameHook hook) {
   for (FrameHook h : M().hooks)

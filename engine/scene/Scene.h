@@ -38,7 +38,7 @@ class SceneManager {
   static const std::string& ActiveName();
   static Scene* Persistent();
   // Moves a node (with its subtree) to the persistent scene.
-  static void DontDestroyOnLoad(Node* node);
+  static void KeepAcrossScenes(Node* node);
 
   // One frame of the scene graph: Update, the frame hooks (timed sequences), LateUpdate, then pending
   // destroys and scene switches.

@@ -18,7 +18,7 @@ class SceneSingleton : public engine::Component {
     if (s_instance) return static_cast<T*>(s_instance);
     for (engine::Scene* scene : {engine::SceneManager::Active(), engine::SceneManager::Persistent()}) {
       if (!scene) continue;
-      if (T* found = scene->root()->template GetComponentInChildren<T>(true)) {
+      if (T* found = scene->root()->template FindInTree<T>(true)) {
         s_instance = found;
         return found;
       }

@@ -111,7 +111,7 @@ Sequence::Handle Innermost(Sequence::Handle h) {
   return h;
 }
 
-Sequence InvokeAfter(std::function<void()> call, float seconds) {
+Sequence CallAfter(std::function<void()> call, float seconds) {
   co_await WaitSeconds(seconds);
   if (call) call();
 }
@@ -152,7 +152,7 @@ void SequenceHandle::Stop() {
 
 SequenceHandle Sequences::Start(Component* owner, Sequence sequence) {
   if (!sequence) return {};
-  if (owner && !owner->isActiveAndEnabled()) {
+  if (owner && !owner->IsLive()) {
     const Node* n = owner->node();
     Log::Errorf("Sequence not started: '{}' is inactive", n ? n->Path() : std::string("(no node)"));
     return {};
@@ -190,7 +190,7 @@ void Sequences::StopAll(Component* owner) {
   Compact();
 }
 
-void Sequences::CancelInvokes(Component* owner) {
+void Sequences::CancelCallsLater(Component* owner) {
   if (!owner) return;
   auto& e = S().entries;
   for (size_t i = 0; i < e.size(); ++i)
@@ -198,8 +198,8 @@ void Sequences::CancelInvokes(Component* owner) {
   Compact();
 }
 
-SequenceHandle Sequences::Invoke(Component* owner, std::function<void()> call, float seconds) {
-  SequenceHandle h = Start(owner, InvokeAfter(std::move(call), seconds));
+SequenceHandle Sequences::CallLater(Component* owner, std::function<void()> call, float seconds) {
+  SequenceHandle h = Start(owner, CallAfter(std::move(call), seconds));
   const int i = FindIndex(h.m_id);
   if (i >= 0) S().entries[size_t(i)].is_invoke = true;
   return h;

@@ -134,8 +134,8 @@ class Sequences {
   // Every sequence (and delayed call) started for the owner.
   static void StopAll(Component* owner);
   // Only the delayed calls started for the owner.
-  static void CancelInvokes(Component* owner);
-  static SequenceHandle Invoke(Component* owner, std::function<void()> call, float seconds);
+  static void CancelCallsLater(Component* owner);
+  static SequenceHandle CallLater(Component* owner, std::function<void()> call, float seconds);
   static int RunningCount();
   static int RunningCount(const Component* owner);
   // Drops every sequence (tests, and the app at exit).
@@ -152,12 +152,12 @@ inline void StopSequence(SequenceHandle& handle) {
   handle = SequenceHandle();
 }
 // Calls `call` after `seconds` on the sequence clock (same timing as WaitSeconds), unless the owner stops
-// being live first or the handle (or CancelInvoke) cancels it.
-inline SequenceHandle Invoke(Component* owner, std::function<void()> call, float seconds) {
-  return Sequences::Invoke(owner, std::move(call), seconds);
+// being live first or the handle (or CancelCallsLater) cancels it.
+inline SequenceHandle CallLater(Component* owner, std::function<void()> call, float seconds) {
+  return Sequences::CallLater(owner, std::move(call), seconds);
 }
-inline void CancelInvoke(Component* owner) {
-  Sequences::CancelInvokes(owner);
+inline void CancelCallsLater(Component* owner) {
+  Sequences::CancelCallsLater(owner);
 }
 
 }  // namespace engine

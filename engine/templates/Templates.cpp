@@ -73,7 +73,7 @@ bool BuildNode(std::string_view template_path, const nlohmann::json& desc, const
       ok &= BuildNode(it->get<std::string>(), *inner, where, node, depth + 1);
   }
   Vec2 position = node.localPosition(), scale = node.localScale();
-  bool active = node.activeSelf();
+  bool active = node.IsActiveSelf();
   if (!props::Read(desc, "position", position, error) || !props::Read(desc, "scale", scale, error) ||
       !props::Read(desc, "active", active, error))
     fail(error);

@@ -24,7 +24,7 @@ void Button::OnPointerUp(PointerEventData&) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-  if (m_interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(node())) onClick.Invoke();
+  if (m_interactable && IsLive() && CanvasGroup::AllowsInteraction(node())) onClick.Invoke();
 }
 
 void Button::OnDisable() {

@@ -6,8 +6,7 @@ namespace engine {
 
 bool CanvasGroup::AllowsInteraction(const Node* node) {
   for (const Node* n = node; n; n = n->parent())
-    if (const auto* g = n->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled() && !g->interactable)
-      return false;
+    if (const auto* g = n->GetComponent<CanvasGroup>(); g && g->IsLive() && !g->interactable) return false;
   return true;
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 bool TakesPart(const Node& child) {
-  if (!child.activeSelf()) return false;
+  if (!child.IsActiveSelf()) return false;
   const LayoutElement* e = child.GetComponent<LayoutElement>();
   return !(e && e->enabled() && e->ignore_layout);
 }

@@ -190,7 +190,7 @@ void ScrollView::OnPointerDown(PointerEventData&) {
 }
 
 void ScrollView::OnBeginDrag(PointerEventData& event) {
-  if (!isActiveAndEnabled() || !Content()) return;
+  if (!IsLive() || !Content()) return;
   m_pointer_start = PointerInViewport(event);
   m_content_start = Content()->localPosition();
   // The fling speed measures the finger from here on, not a jump made before the drag.
@@ -200,7 +200,7 @@ void ScrollView::OnBeginDrag(PointerEventData& event) {
 }
 
 void ScrollView::OnDrag(PointerEventData& event) {
-  if (!m_dragging || !isActiveAndEnabled() || !Content()) return;
+  if (!m_dragging || !IsLive() || !Content()) return;
   const Vec2 pointer_delta = PointerInViewport(event) - m_pointer_start;
   Vec2 position = m_content_start + pointer_delta;
   // Past the edges the content follows the finger less and less (elastic) or not at all (clamped).

@@ -13,7 +13,7 @@ void Toggle::SetIsOn(bool on, bool notify) {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-  if (interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(node())) SetIsOn(!m_on);
+  if (interactable && IsLive() && CanvasGroup::AllowsInteraction(node())) SetIsOn(!m_on);
 }
 
 void Toggle::ShowGraphic() {

@@ -44,7 +44,10 @@ extern "C" {
 // Called by the page once the runtime is up, before main.
 EMSCRIPTEN_KEEPALIVE void hexfit_web_start() {
   engine::Files::SetAfterWriteHook([](const std::string& path) {
-    if (Persistent(path)) EM_ASM({ if (Module.hexfitPersist) Module.hexfitPersist(); });
+    if (Persistent(path))
+      EM_ASM({
+        if (Module.hexfitPersist) Module.hexfitPersist();
+      });
   });
 }
 

@@ -61,7 +61,8 @@ TEST(Files, AtomicWriteStoppedAtAnyStepKeepsTheOldContent) {
   ASSERT_TRUE(engine::Files::WriteTextAtomic(path, "old"));
   for (auto stop : {engine::Files::WriteStep::OpenTemp, engine::Files::WriteStep::WriteData,
                     engine::Files::WriteStep::Sync, engine::Files::WriteStep::Rename}) {
-    engine::Files::SetFaultHook([stop](engine::Files::WriteStep step, const std::string&) { return step != stop; });
+    engine::Files::SetFaultHook(
+        [stop](engine::Files::WriteStep step, const std::string&) { return step != stop; });
     EXPECT_FALSE(engine::Files::WriteTextAtomic(path, "new content"));
     EXPECT_EQ(*engine::Files::ReadText(path), "old");
   }
@@ -89,7 +90,8 @@ TEST(Prefs, ValuesSurviveReopeningAndBadFilesFallBackToDefaults) {
 TEST(LocalTime, IsoRoundTripAndCalendarArithmetic) {
   const auto t = engine::ParseIso("2026-12-31T23:59:30");
   ASSERT_TRUE(t);
-  EXPECT_EQ(engine::FormatIso(engine::FromSerialSeconds(engine::ToSerialSeconds(*t) + 31)), "2027-01-01T00:00:01");
+  EXPECT_EQ(engine::FormatIso(engine::FromSerialSeconds(engine::ToSerialSeconds(*t) + 31)),
+            "2027-01-01T00:00:01");
   EXPECT_TRUE(engine::ParseIso("2024-02-29T00:00:00.0000000+09:00"));
   for (const char* bad : {"2023-02-29", "2026-13-01T00:00:00", "", "2026-12-23T24:00:00", "20261223"})
     EXPECT_FALSE(engine::ParseIso(bad)) << bad;

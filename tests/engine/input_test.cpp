@@ -231,9 +231,9 @@ TEST_F(InputTest, ToggleFlipsOnClickAndShowsItsGraphic) {
   engine::Input::PointerDown(Screen({0, 0}));
   engine::Input::PointerUp(Screen({0, 0}));
   EXPECT_TRUE(toggle->isOn());
-  EXPECT_TRUE(check->activeSelf());
+  EXPECT_TRUE(check->IsActiveSelf());
   toggle->SetIsOn(false, /*notify=*/false);  // a screen showing a stored setting
-  EXPECT_FALSE(check->activeSelf());
+  EXPECT_FALSE(check->IsActiveSelf());
   EXPECT_EQ(seen, (std::vector<bool>{true}));
 }
 

@@ -109,7 +109,7 @@ TEST_F(SeqTest, SequencesStopWithTheirOwner) {
     Owner* o = child->AddComponent<Owner>();
     std::vector<int> marks;
     engine::StartSequence(o, Record(marks, 0.1f));
-    engine::Invoke(
+    engine::CallLater(
         o, [&marks] { marks.push_back(-1); }, 0.05f);
     EXPECT_EQ(engine::Sequences::RunningCount(o), 2);
     switch (how) {
@@ -211,11 +211,11 @@ TEST_F(SeqTest, NestedSequencesResumeTheirCallerInTheSameFrame) {
 
 TEST_F(SeqTest, DelayedCallsRunOnceAndCanBeCancelled) {
   int calls = 0;
-  engine::Invoke(
+  engine::CallLater(
       owner, [&calls] { ++calls; }, 0.2f);
-  engine::SequenceHandle second = engine::Invoke(
+  engine::SequenceHandle second = engine::CallLater(
       owner, [&calls] { calls += 10; }, 0.2f);
-  engine::Invoke(
+  engine::CallLater(
       nullptr, [&calls] { calls += 100; }, 0.0f);
   Step();
   EXPECT_EQ(calls, 100);
@@ -227,9 +227,9 @@ TEST_F(SeqTest, DelayedCallsRunOnceAndCanBeCancelled) {
 
   std::vector<int> marks;
   engine::StartSequence(owner, Record(marks, 1.0f));
-  engine::Invoke(
+  engine::CallLater(
       owner, [&calls] { ++calls; }, 0.1f);
-  engine::CancelInvoke(owner);  // only the delayed call goes
+  engine::CancelCallsLater(owner);  // only the delayed call goes
   EXPECT_EQ(engine::Sequences::RunningCount(owner), 1);
   for (int i = 0; i < 20; ++i) Step();
   EXPECT_EQ(calls, 101);

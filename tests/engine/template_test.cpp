@@ -96,7 +96,7 @@ TEST_F(TemplateTest, InstantiateBuildsTheTreeAndHooksFireOnceWhenAttached) {
   EXPECT_EQ(title->font_size, 40);
   EXPECT_EQ(title->alignment, engine::TextAnchor::UpperLeft);
   EXPECT_FLOAT_EQ(title->color.g, 253.0f / 255.0f);
-  EXPECT_FALSE(popup->Find("Body")->activeSelf());
+  EXPECT_FALSE(popup->Find("Body")->IsActiveSelf());
   EXPECT_EQ(popup->Find("Body")->localScale(), (engine::Vec2{0.5f, 0.5f}));
   engine::Node* ok_node = popup->Find("Buttons/OK");
   ASSERT_NE(ok_node, nullptr);
@@ -156,7 +156,7 @@ TEST_F(TemplateTest, TemplatesNestAndTheOuterOneOverrides) {
   EXPECT_EQ(close->localPosition(), (engine::Vec2{250, 150}));
   EXPECT_NE(close->GetComponent<engine::Button>(), nullptr);
   EXPECT_EQ(other->localPosition(), (engine::Vec2{0, 0}));
-  EXPECT_FALSE(other->activeSelf());
+  EXPECT_FALSE(other->IsActiveSelf());
   EXPECT_NE(other->Find("Badge"), nullptr);
 
   // A template that contains itself stops with an error instead of recursing for ever.

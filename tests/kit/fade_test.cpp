@@ -42,14 +42,14 @@ TEST_F(FadeTest, CallbacksRunOnTheFrameAfterTheLimitWasDrawn) {
   fade->ShowFadeInOut(
       0.5f, [&] { events += "in@" + std::to_string(frame) + " "; },
       [&] { events += "out@" + std::to_string(frame); });
-  EXPECT_TRUE(fade_node->activeSelf());
+  EXPECT_TRUE(fade_node->IsActiveSelf());
   EXPECT_EQ(rec.state, FADE_TYPE::FADE_IN);
   std::vector<FADE_TYPE> states;
   for (frame = 1; frame <= 10; ++frame) {
     Step(kStepOfQuarterFade);
     states.push_back(rec.state);
     if (frame == 8) {
-      EXPECT_TRUE(fade_node->activeSelf()) << "still shown on the frame that draws alpha 0";
+      EXPECT_TRUE(fade_node->IsActiveSelf()) << "still shown on the frame that draws alpha 0";
     }
   }
   // Frame 0 (the call) draws the first step, not 0; frame 3 draws 1; frame 4 switches; frame 8 draws 0.
@@ -59,7 +59,7 @@ TEST_F(FadeTest, CallbacksRunOnTheFrameAfterTheLimitWasDrawn) {
   EXPECT_EQ(states[3], FADE_TYPE::FADE_OUT);  // from the switch on
   EXPECT_EQ(states[2], FADE_TYPE::FADE_IN);
   EXPECT_EQ(states[8], FADE_TYPE::NONE);
-  EXPECT_FALSE(fade_node->activeSelf());
+  EXPECT_FALSE(fade_node->IsActiveSelf());
   EXPECT_EQ(engine::Sequences::RunningCount(), 0);
 }
 
@@ -71,7 +71,7 @@ TEST_F(FadeTest, AlphaStepFollowsTheFrameDuration) {
   EXPECT_FLOAT_EQ(rec.alphas[1], 0.25f + 0.1f);
   EXPECT_FLOAT_EQ(rec.alphas[2], 0.25f + 0.1f + 0.4f);
   for (int i = 0; i < 20; ++i) Step(0.2f);
-  EXPECT_FALSE(fade_node->activeSelf());
+  EXPECT_FALSE(fade_node->IsActiveSelf());
   EXPECT_LE(rec.alphas.back(), 0.0f);
 }
 

@@ -15,29 +15,29 @@ TEST_F(Effects, ParticlesStartOneSecondApartAndHidingStopsTheRow) {
   for (int i = 0; i < 3; ++i) root->CreateChild("P" + std::to_string(i))->SetActive(false);
   auto* fx = root->AddComponent<ExplosionParticles>();
   root->SetActive(true);  // shown
-  EXPECT_TRUE(root->Child(0)->activeSelf());
-  EXPECT_FALSE(root->Child(1)->activeSelf());
+  EXPECT_TRUE(root->Child(0)->IsActiveSelf());
+  EXPECT_FALSE(root->Child(1)->IsActiveSelf());
   Run(1.0f);
-  EXPECT_TRUE(root->Child(1)->activeSelf());
-  EXPECT_FALSE(root->Child(2)->activeSelf());
+  EXPECT_TRUE(root->Child(1)->IsActiveSelf());
+  EXPECT_FALSE(root->Child(2)->IsActiveSelf());
   Run(0.5f);
   root->SetActive(false);  // hidden at 1.5 s
-  for (engine::Node* p : fx->m_array_particles) EXPECT_FALSE(p->activeSelf());
+  for (engine::Node* p : fx->m_array_particles) EXPECT_FALSE(p->IsActiveSelf());
   Run(1.0f);
-  EXPECT_FALSE(root->Child(2)->activeSelf()) << "the third never starts";
+  EXPECT_FALSE(root->Child(2)->IsActiveSelf()) << "the third never starts";
 }
 
 TEST_F(Effects, DiceWithoutCallbackOnlyHidesItself) {
   engine::Node* n = engine::SceneManager::Active()->root()->CreateChild("Dice");
   auto* dice = n->AddComponent<DiceAnimation>();
   dice->Complete();
-  EXPECT_FALSE(n->activeSelf());
+  EXPECT_FALSE(n->IsActiveSelf());
   int calls = 0;
   n->SetActive(true);
   dice->SetCompleteAction([&] { ++calls; });
   dice->OnAnimationEvent("Complete");
   EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(n->activeSelf());
+  EXPECT_FALSE(n->IsActiveSelf());
 }
 
 TEST_F(Effects, BackgroundDecorationStartsSomewhereAlongTheRowAndDriftsWithinTenSeconds) {

@@ -11,7 +11,7 @@ TEST_F(Flow, HeldBlockStandsAboveThePointerAndReportsTheCellUnderIt) {
   Press(Grip(0));
   EXPECT_EQ(View(0)->BlockState(), BLOCK_STATE::SELECTED);
   EXPECT_EQ(View(0)->node()->parent(), Blocks()->m_trans_root_block);
-  EXPECT_FALSE(View(0)->m_trans_root_shadow->activeSelf());
+  EXPECT_FALSE(View(0)->m_trans_root_shadow->IsActiveSelf());
   // A finger just under the cell, by the lift, puts the anchor on that cell.
   const engine::Vec2 p = PointerFor(0, r.hint_posi_x, r.hint_posi_y);
   MoveTo(p + engine::Vec2(20, -20));
@@ -20,15 +20,15 @@ TEST_F(Flow, HeldBlockStandsAboveThePointerAndReportsTheCellUnderIt) {
   EXPECT_NEAR(local.x, GridPositionFloat(r.hint_posi_x, r.hint_posi_y).x, 1e-3);
   EXPECT_NEAR(local.y, GridPositionFloat(r.hint_posi_x, r.hint_posi_y).y, 1e-3);
   GameBlock* preview = Blocks()->GetShadowByIndex(0);
-  EXPECT_TRUE(preview->node()->activeSelf());
+  EXPECT_TRUE(preview->node()->IsActiveSelf());
   EXPECT_EQ(preview->node()->localPosition(), GridPositionFloat(r.hint_posi_x, r.hint_posi_y));
   // Off the board the preview goes.
   MoveTo(p + engine::Vec2(-900, 0));
-  EXPECT_FALSE(preview->node()->activeSelf());
+  EXPECT_FALSE(preview->node()->IsActiveSelf());
   MoveTo(p);
-  EXPECT_TRUE(preview->node()->activeSelf());
+  EXPECT_TRUE(preview->node()->IsActiveSelf());
   Release(p);
-  EXPECT_FALSE(preview->node()->activeSelf());
+  EXPECT_FALSE(preview->node()->IsActiveSelf());
   EXPECT_EQ(View(0)->BlockState(), BLOCK_STATE::PUT_MAP);
   EXPECT_EQ(Logical(0), BLOCK_STATE::PUT_MAP);
   EXPECT_EQ(View(0)->node()->parent(), Blocks()->m_trans_root_put);
@@ -52,7 +52,7 @@ TEST_F(Flow, ADropWhereTheBlockDoesNotFitSlidesItBackInATenthOfASecond) {
   EXPECT_EQ(View(1)->node()->localScale(), engine::Vec2(1, 1));
   EXPECT_NEAR(View(1)->node()->WorldPosition().x, home.x, 1e-3);
   EXPECT_NEAR(View(1)->node()->WorldPosition().y, home.y, 1e-3);
-  EXPECT_TRUE(View(1)->m_trans_root_shadow->activeSelf());
+  EXPECT_TRUE(View(1)->m_trans_root_shadow->IsActiveSelf());
 }
 
 TEST_F(Flow, ADragOverOneCellTestsTheFitOnce) {
@@ -64,7 +64,7 @@ TEST_F(Flow, ADragOverOneCellTestsTheFitOnce) {
   EXPECT_EQ(GM()->current_x, r.hint_posi_x);
   Blocks()->HideShadowBlock(0);  // a second report of the same cell would show it again
   MoveTo(p + engine::Vec2(3, 3));
-  EXPECT_FALSE(Blocks()->GetShadowByIndex(0)->node()->activeSelf());
+  EXPECT_FALSE(Blocks()->GetShadowByIndex(0)->node()->IsActiveSelf());
   Release(p);
 }
 
@@ -112,12 +112,12 @@ TEST_F(Flow, IdleSparkleAfterTenSecondsStopsAtTheNextTouchAndComesBack) {
   Run(0.2f);
   EXPECT_TRUE(GM()->m_twinkle_show);
   Run(0.25f);  // the waiting blocks sparkle 0.2 s after the placed ones
-  EXPECT_TRUE(View(0)->m_list_tiles.front()->m_obj_twinkle->activeSelf());
+  EXPECT_TRUE(View(0)->m_list_tiles.front()->m_obj_twinkle->IsActiveSelf());
   Run(5.0f);
   EXPECT_TRUE(GM()->m_twinkle_show) << "the idle timer stands still while the sparkle shows";
   Press(engine::Vec2(0, 600));
   EXPECT_FALSE(GM()->m_twinkle_show);
-  EXPECT_FALSE(View(0)->m_list_tiles.front()->m_obj_twinkle->activeSelf());
+  EXPECT_FALSE(View(0)->m_list_tiles.front()->m_obj_twinkle->IsActiveSelf());
   Release(engine::Vec2(0, 600));
   Run(9.8f);
   EXPECT_FALSE(GM()->m_twinkle_show);

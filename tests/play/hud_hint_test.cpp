@@ -84,7 +84,7 @@ TEST_F(Hud, BackFadesToTheListOfTheGameTypeAndClosesTheStage) {
   for (const Case& c : {Case{false, "scene STAGE_LIST"}, Case{true, "scene DAILY_LIST"}}) {
     play_bridge::ClearHistory();
     Open(1, 1, 14, c.daily);
-    EXPECT_EQ(UI()->m_obj_title->activeSelf(), !c.daily);
+    EXPECT_EQ(UI()->m_obj_title->IsActiveSelf(), !c.daily);
     Click(UI()->m_btn_back);
     EXPECT_EQ(CountCalls("ui CANCEL"), 1);
     Run(0.55f);
@@ -116,7 +116,7 @@ TEST_F(Hud, ResetSendsEveryBlockBack) {
 
 TEST_F(Hud, BackKeyAsksForPauseOnlyWhilePlaying) {
   Open(1, 1, 14);
-  auto* screen = engine::SceneManager::Active()->root()->GetComponentInChildren<SceneInGame>(true);
+  auto* screen = engine::SceneManager::Active()->root()->FindInTree<SceneInGame>(true);
   ASSERT_NE(screen, nullptr);
   screen->AndroidBackKey();
   EXPECT_EQ(CountCalls("popup POPUP_PAUSE"), 1);
@@ -145,7 +145,7 @@ TEST_F(Hud, TheIdleNudgeRunsOnlyWithHintsLeft) {
     ASSERT_TRUE(GM()->m_twinkle_show);
     ASSERT_NE(UI()->m_anim_hint, nullptr);
     EXPECT_EQ(UI()->m_anim_hint->enabled(), hints != 0) << hints << " hints";
-    EXPECT_EQ(UI()->m_obj_hint_anim->activeSelf(), hints != 0);
+    EXPECT_EQ(UI()->m_obj_hint_anim->IsActiveSelf(), hints != 0);
   }
 }
 

@@ -7,7 +7,7 @@ namespace {
 class Tutorial : public PlayScene {
  protected:
   static TutorialClassic* Find() {
-    return engine::SceneManager::Active()->root()->GetComponentInChildren<TutorialClassic>(true);
+    return engine::SceneManager::Active()->root()->FindInTree<TutorialClassic>(true);
   }
   // The start sequence: picture fade (1 s), a wait of 1 s, then the first ghost and hand.
   void OpenTutorial(int stage) {
@@ -24,7 +24,7 @@ TEST_F(Tutorial, StageOneShowsGhostAndHandAndOnlyTakesBlockZeroAtItsCell) {
   EXPECT_EQ(t->node()->parent()->name(), "Tutorial");
   EXPECT_EQ(Blocks()->m_list_hint.size(), 1u);
   ASSERT_NE(t->obj_hands[0], nullptr);
-  EXPECT_TRUE(t->obj_hands[0]->activeSelf());
+  EXPECT_TRUE(t->obj_hands[0]->IsActiveSelf());
 
   // Block 1 does not move while step 0 runs.
   const engine::Vec2 home1 = View(1)->node()->WorldPosition();
@@ -59,12 +59,12 @@ TEST_F(Tutorial, HandComesBackAfterThreeIdleSecondsAndATouchHidesIt) {
   TutorialClassic* t = Find();
   ASSERT_NE(t, nullptr);
   Press(engine::Vec2(0, 600));
-  EXPECT_FALSE(t->obj_hands[0]->activeSelf());
+  EXPECT_FALSE(t->obj_hands[0]->IsActiveSelf());
   Release(engine::Vec2(0, 600));
   Run(2.9f);
-  EXPECT_FALSE(t->obj_hands[0]->activeSelf());
+  EXPECT_FALSE(t->obj_hands[0]->IsActiveSelf());
   Run(0.2f);
-  EXPECT_TRUE(t->obj_hands[0]->activeSelf());
+  EXPECT_TRUE(t->obj_hands[0]->IsActiveSelf());
 }
 
 TEST_F(Tutorial, LeavingTheStageMarksItSeenAndTheLeftHandlersDoNothing) {

@@ -40,7 +40,7 @@ TEST_F(Views, PoolStartsWithHundredTilesAndTenBlocksAndGrowsByTenAndTwo) {
   for (auto* b : blocks) pool->PushBlock(b);
   EXPECT_EQ(pool->m_stack_block_tile.size(), 110u);
   EXPECT_EQ(pool->m_trans_hide->name(), "Hide");
-  EXPECT_FALSE(pool->m_trans_hide->activeSelf());
+  EXPECT_FALSE(pool->m_trans_hide->IsActiveSelf());
 }
 
 TEST_F(Views, NoViewIsCreatedWhenStagesAreLoadedAgain) {
@@ -67,8 +67,8 @@ TEST_F(Views, BoardCellsTakeTheirTypeAndBackLayersFollowVisibility) {
     for (int y = 0; y < 6; ++y) {
       const MAP_TILE_TYPE type = table.map.tiles[size_t(x)][size_t(y)].type;
       GameMapTile* cell = map->m_array_map_tiles[size_t(x)][size_t(y)];
-      EXPECT_EQ(cell->node()->activeSelf(), type != MAP_TILE_TYPE::EMPTY) << x << "," << y;
-      EXPECT_EQ(map->m_array_map_back_tiles[size_t(x)][size_t(y)]->node()->activeSelf(),
+      EXPECT_EQ(cell->node()->IsActiveSelf(), type != MAP_TILE_TYPE::EMPTY) << x << "," << y;
+      EXPECT_EQ(map->m_array_map_back_tiles[size_t(x)][size_t(y)]->node()->IsActiveSelf(),
                 type != MAP_TILE_TYPE::EMPTY);
       if (type == MAP_TILE_TYPE::ENABLE) {
         EXPECT_EQ(cell->m_img_tile->sprite(), "map_tile_cell");
@@ -82,10 +82,10 @@ TEST_F(Views, ObstacleShowsItsSpriteAndAnEmptyCellKeepsTheOldOne) {
   Open(1, 1, 1);
   GameMapTile* cell = GM()->mapmanager->m_array_map_tiles[4][4];
   cell->SetMapTile(MAP_TILE_TYPE::OBSTACLE);
-  EXPECT_TRUE(cell->node()->activeSelf());
+  EXPECT_TRUE(cell->node()->IsActiveSelf());
   EXPECT_EQ(cell->m_img_tile->sprite(), "map_tile_obstacle");
   cell->SetMapTile(MAP_TILE_TYPE::EMPTY);
-  EXPECT_FALSE(cell->node()->activeSelf());
+  EXPECT_FALSE(cell->node()->IsActiveSelf());
   EXPECT_EQ(cell->m_img_tile->sprite(), "map_tile_obstacle");
 }
 
@@ -99,10 +99,10 @@ TEST_F(Views, StageLoadBuildsWaitingBlocksWithDistinctShuffledColoursAndHiddenPr
     EXPECT_EQ(b->BlockState(), BLOCK_STATE::PUT_WAIT);
     EXPECT_EQ(b->node()->parent(), Blocks()->m_trans_root_wait);
     EXPECT_EQ(b->node()->localPosition(), GridPositionInt(Record(i).wait_posi_x, Record(i).wait_posi_y));
-    EXPECT_TRUE(b->m_trans_root_shadow->activeSelf());
+    EXPECT_TRUE(b->m_trans_root_shadow->IsActiveSelf());
     EXPECT_EQ(b->m_list_shadow_tiles.size(), Record(i).tiles.size());
     EXPECT_EQ(b->m_list_shadow_tiles.front()->m_img_tile->color, engine::Color::Black().WithAlpha(0.3f));
-    EXPECT_FALSE(Blocks()->GetShadowByIndex(i)->node()->activeSelf());
+    EXPECT_FALSE(Blocks()->GetShadowByIndex(i)->node()->IsActiveSelf());
     colours.insert(b->m_list_tiles.front()->m_img_tile->sprite());
   }
   EXPECT_EQ(colours.size(), 3u);

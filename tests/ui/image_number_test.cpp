@@ -36,7 +36,7 @@ class ImageNumberTest : public uitest::UiTest {
 TEST_F(ImageNumberTest, InitStocksTenHiddenImagesAndZeroShowsOneDigit) {
   EXPECT_EQ(number->m_stack_img_number.size(), 10u);
   EXPECT_TRUE(number->m_list_img_number.empty());
-  EXPECT_FALSE(number->trans_hide->activeSelf());
+  EXPECT_FALSE(number->trans_hide->IsActiveSelf());
   EXPECT_EQ(number->trans_show->ChildCount(), 0);
   EXPECT_FLOAT_EQ(number->GetTotalWitdh(), -2);  // no digit shown: minus one gap
 

@@ -34,13 +34,13 @@ TEST_F(MainSceneTest, StartsOnTheTitleWhichIsNotBuiltYet) {
   EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::TITLE);
   EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneTitle"));
   EXPECT_TRUE(ui->m_list_open_scene.empty());
-  EXPECT_FALSE(ui->m_obj_background_mode->activeSelf());
-  EXPECT_FALSE(ui->m_trans_back->activeSelf());
-  EXPECT_FALSE(ui->fadeInOut->node()->activeSelf());
+  EXPECT_FALSE(ui->m_obj_background_mode->IsActiveSelf());
+  EXPECT_FALSE(ui->m_trans_back->IsActiveSelf());
+  EXPECT_FALSE(ui->fadeInOut->node()->IsActiveSelf());
   if (play_link::Available()) {
     ASSERT_EQ(ui->m_list_cached_scene.size(), 1u);
     EXPECT_EQ(ui->m_list_cached_scene[0], ui->m_scene_in_game_base);
-    EXPECT_FALSE(ui->m_scene_in_game_base->node()->activeSelf());
+    EXPECT_FALSE(ui->m_scene_in_game_base->node()->IsActiveSelf());
   }
   EXPECT_FALSE(DataManager::Instance().stage->m_mode_data.empty());  // loaded on the way in
   Step();
@@ -78,7 +78,7 @@ TEST_F(MainSceneTest, EscapeGoesToTheTopmostPopup) {
   EXPECT_TRUE(ui->m_list_open_popup.empty());
   Key("F6");  // developer key: the stage result
   ASSERT_TRUE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE));
-  EXPECT_TRUE(ui->m_trans_back->activeSelf());
+  EXPECT_TRUE(ui->m_trans_back->IsActiveSelf());
   PopupBase* popup = ui->m_list_open_popup.back();
   StepSeconds(0.4f);
   ASSERT_EQ(popup->m_popup_anim_state, PopupBase::POPUP_ANIMATION_STATE::OPEN_COMPLETE);

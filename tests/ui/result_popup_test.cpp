@@ -81,7 +81,7 @@ class ResultPopupTest : public uitest::UiTest {
     return dynamic_cast<T*>(ui->m_list_open_popup.empty() ? nullptr : ui->m_list_open_popup.back());
   }
   static void OpenClip() { StepSeconds(0.4f); }
-  static bool Shown(engine::Button* b) { return b->node()->activeSelf(); }
+  static bool Shown(engine::Button* b) { return b->node()->IsActiveSelf(); }
   static void Click(engine::Button* b) { b->onClick.Invoke(); }
   // Through the fade to black (0.5 s and a frame of slack).
   static void ToBlack() { StepSeconds(0.55f); }
@@ -135,7 +135,7 @@ TEST_F(ResultPopupTest, ButtonsHaveHandlersOnlyBetweenOpenAndClose) {
   EXPECT_TRUE(p->m_anim_popup->enabled());
   StepSeconds(0.3f);
   EXPECT_FALSE(ui->isOpenPopup(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE));
-  EXPECT_FALSE(ui->m_trans_back->activeSelf());
+  EXPECT_FALSE(ui->m_trans_back->IsActiveSelf());
 }
 
 TEST_F(ResultPopupTest, HomeLeavesThroughTheFadeOnceEvenWhenTappedTwice) {
@@ -198,10 +198,10 @@ TEST_F(ResultPopupTest, HintStageLeadsToTheStageResult) {
   Click(hint->m_btm_ok);
   EXPECT_EQ(hint->m_popup_anim_state, STATE::CLOSE_ANIMATION);
   StepSeconds(0.3f);  // the close clip has ended: the fade starts, the popup stays under it
-  EXPECT_TRUE(hint->node()->activeSelf());
+  EXPECT_TRUE(hint->node()->IsActiveSelf());
   EXPECT_EQ(ui->m_fade_type, FADE_TYPE::FADE_IN);
   ToBlack();
-  EXPECT_FALSE(hint->node()->activeSelf());
+  EXPECT_FALSE(hint->node()->IsActiveSelf());
   EXPECT_EQ(hint->m_popup_anim_state, STATE::CLOSE_COMPLETE);
   EXPECT_TRUE(ui->isOpenPopup(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE));
   EXPECT_FALSE(ui->isOpenPopup(POPUP_TYPE::POPUP_RESULT_CLEAR_THEME));
@@ -218,7 +218,7 @@ TEST_F(ResultPopupTest, HintStageThatCompletedTheThemeLeadsToTheThemePopup) {
   StepSeconds(0.3f);
   ToBlack();
   ASSERT_TRUE(ui->isOpenPopup(POPUP_TYPE::POPUP_RESULT_CLEAR_THEME));
-  EXPECT_FALSE(hint->node()->activeSelf());
+  EXPECT_FALSE(hint->node()->IsActiveSelf());
   EXPECT_FALSE(flags.m_is_show_bonus_theme_popup);
   auto* theme = dynamic_cast<PopupResultClearTheme*>(ui->m_list_open_popup.back());
   ASSERT_NE(theme, nullptr);

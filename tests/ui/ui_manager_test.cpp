@@ -147,12 +147,12 @@ TEST_F(UIManagerTest, FirstTitleOpening) {
   ui->OpenScene(SCENE_TYPE::TITLE);
   auto* title = Scene<probe::SceneTitle>();
   ASSERT_NE(title, nullptr);
-  EXPECT_TRUE(title->node()->activeSelf());
+  EXPECT_TRUE(title->node()->IsActiveSelf());
   EXPECT_EQ(title->shows, 1);
   EXPECT_EQ(title->hides, 0);
   EXPECT_EQ(ui->m_scene_current, SCENE_TYPE::TITLE);
   EXPECT_EQ(ui->m_scene_pre, SCENE_TYPE::NONE);
-  EXPECT_FALSE(ui->m_obj_background_mode->activeSelf());
+  EXPECT_FALSE(ui->m_obj_background_mode->IsActiveSelf());
   EXPECT_EQ(DataManager::Instance().ads->changeSceneCount, 1);
   EXPECT_EQ(ui->m_list_open_scene, std::vector<SceneBase*>{title});
   EXPECT_EQ(title->node()->parent(), ui->m_trans_scene_root);
@@ -164,16 +164,16 @@ TEST_F(UIManagerTest, ScreensAreCreatedOnceAndSwitchedWithOneStepOfHistory) {
   ui->OpenScene(SCENE_TYPE::THEME_LIST);
   auto* title = Scene<probe::SceneTitle>();
   auto* themes = Scene<probe::SceneThemeList>();
-  EXPECT_FALSE(title->node()->activeSelf());
+  EXPECT_FALSE(title->node()->IsActiveSelf());
   EXPECT_EQ(title->node()->GetSiblingIndex(), 0);
-  EXPECT_TRUE(ui->m_obj_background_mode->activeSelf());
+  EXPECT_TRUE(ui->m_obj_background_mode->IsActiveSelf());
   EXPECT_EQ(ui->m_scene_pre, SCENE_TYPE::TITLE);
   ui->OpenScene(SCENE_TYPE::TITLE);
   EXPECT_EQ(Scene<probe::SceneTitle>(), title);  // kept, not built again
   EXPECT_EQ(ui->m_list_cached_scene.size(), 3u);
   EXPECT_EQ(title->shows, 2);
   EXPECT_EQ(ui->m_list_open_scene, std::vector<SceneBase*>{title});
-  EXPECT_FALSE(themes->node()->activeSelf());
+  EXPECT_FALSE(themes->node()->IsActiveSelf());
   // Opening the current screen again hides and shows it.
   ui->OpenScene(SCENE_TYPE::TITLE);
   EXPECT_EQ(title->shows, 3);
@@ -191,16 +191,16 @@ TEST_F(UIManagerTest, MissingTemplateIsLoggedAndOpensNothing) {
   ui->OpenPopup(POPUP_TYPE::POPUP_PAUSE);
   EXPECT_TRUE(engine::Log::Seen("No Resources = Popup/PopupPause"));
   EXPECT_TRUE(ui->m_list_open_popup.empty());
-  EXPECT_FALSE(ui->m_trans_back->activeSelf());
+  EXPECT_FALSE(ui->m_trans_back->IsActiveSelf());
   EXPECT_EQ(DataManager::Instance().ads->changeSceneCount, 1);  // only the title opened
 }
 
 TEST_F(UIManagerTest, InGameScreenOpensFromTheSceneNotFromATemplate) {
   ui->Init();
   ui->OpenScene(SCENE_TYPE::INGAME);
-  EXPECT_TRUE(ui->m_scene_in_game_base->node()->activeSelf());
+  EXPECT_TRUE(ui->m_scene_in_game_base->node()->IsActiveSelf());
   EXPECT_FALSE(engine::Log::Seen("No Resources"));
-  EXPECT_TRUE(ui->m_obj_background_mode->activeSelf());
+  EXPECT_TRUE(ui->m_obj_background_mode->IsActiveSelf());
 }
 
 TEST_F(UIManagerTest, AchievementListReturnsToThePreviousScreenThroughTheFade) {
@@ -219,8 +219,8 @@ TEST_F(UIManagerTest, AchievementListReturnsToThePreviousScreenThroughTheFade) {
   EXPECT_EQ(ui->m_fade_type, FADE_TYPE::FADE_OUT);
   StepSeconds(0.6f);
   EXPECT_EQ(ui->m_fade_type, FADE_TYPE::NONE);
-  EXPECT_FALSE(ui->fadeInOut->node()->activeSelf());
-  EXPECT_TRUE(ui->m_scene_in_game_base->node()->activeSelf());
+  EXPECT_FALSE(ui->fadeInOut->node()->IsActiveSelf());
+  EXPECT_TRUE(ui->m_scene_in_game_base->node()->IsActiveSelf());
 }
 
 TEST_F(UIManagerTest, OutOfRangePopupTypesOpenNothing) {
@@ -244,13 +244,13 @@ TEST_F(UIManagerTest, PopupStatesFromOpenToClosed) {
   EXPECT_EQ(notice->m_popup_anim_state, STATE::OPEN_COMPLETE);
   ui->IsAndroidBackKey();
   EXPECT_EQ(notice->m_popup_anim_state, STATE::CLOSE_ANIMATION);
-  EXPECT_TRUE(notice->node()->activeSelf());  // on screen until the close clip ends
-  EXPECT_TRUE(ui->m_trans_back->activeSelf());
+  EXPECT_TRUE(notice->node()->IsActiveSelf());  // on screen until the close clip ends
+  EXPECT_TRUE(ui->m_trans_back->IsActiveSelf());
   StepSeconds(0.1f);
   EXPECT_EQ(notice->m_popup_anim_state, STATE::CLOSE_COMPLETE);
-  EXPECT_FALSE(notice->node()->activeSelf());
+  EXPECT_FALSE(notice->node()->IsActiveSelf());
   EXPECT_FALSE(ui->isOpenPopup(POPUP_TYPE::POPUP_NOTICE));
-  EXPECT_FALSE(ui->m_trans_back->activeSelf());
+  EXPECT_FALSE(ui->m_trans_back->IsActiveSelf());
   // Opened again: the same instance, its show hook runs again.
   EXPECT_EQ(ui->OpenPopup<probe::PopupNotice>(), notice);
   EXPECT_EQ(notice->shows, 2);
@@ -280,7 +280,7 @@ TEST_F(UIManagerTest, BackKeyReachesOnlyTheTopmostPopup) {
   ui->IsAndroidBackKey();
   EXPECT_EQ(notice->m_popup_anim_state, STATE::CLOSE_ANIMATION);
   StepSeconds(0.1f);
-  EXPECT_FALSE(ui->m_trans_back->activeSelf());
+  EXPECT_FALSE(ui->m_trans_back->IsActiveSelf());
   EXPECT_EQ(title->backs, 0);
   ui->IsAndroidBackKey();  // no popup left: the screen gets it
   EXPECT_EQ(title->backs, 1);
@@ -325,7 +325,7 @@ TEST_F(UIManagerTest, FadeRunsTheSwitchAtBlackAndClearsAgain) {
   int at_black = 0, at_clear = 0;
   ui->ShowFadeInOut(
       0.5f, [&] { ++at_black; }, [&] { ++at_clear; });
-  EXPECT_TRUE(ui->fadeInOut->node()->activeSelf());
+  EXPECT_TRUE(ui->fadeInOut->node()->IsActiveSelf());
   EXPECT_EQ(ui->fadeInOut->node()->GetSiblingIndex(), ui->fadeInOut->node()->parent()->ChildCount() - 1);
   StepSeconds(0.45f);
   EXPECT_EQ(at_black, 0);
