@@ -34,4 +34,10 @@ bool ReadValue(const json& j, std::string& out, const std::string& path, Error& 
   return true;
 }
 
+bool ReadValue(const json& j, double& out, const std::string& path, Error& error) {
+  if (!j.is_number()) return error.Fail(path, "a number");
+  out = j.get<double>();
+  return true;
+}
+
 }  // namespace jsonread

@@ -27,6 +27,7 @@ struct Error {
 bool ReadValue(const json& j, int& out, const std::string& path, Error& error);
 bool ReadValue(const json& j, bool& out, const std::string& path, Error& error);
 bool ReadValue(const json& j, std::string& out, const std::string& path, Error& error);
+bool ReadValue(const json& j, double& out, const std::string& path, Error& error);  // any number
 
 template <class E>
 requires std::is_enum_v<E>

@@ -8,6 +8,8 @@ namespace engine {
 class Random {
  public:
   static void Seed(uint64_t seed);
+  // The last seed given (0 before any), so a subsystem with a stream of its own can follow `--seed`.
+  static uint64_t SeedValue();
   static uint64_t NextU64();
   // Uniform integer in [min, max) (max exclusive); min when max <= min.
   static int Range(int min, int max);
