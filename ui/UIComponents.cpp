@@ -8,6 +8,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Properties.h"
 #include "kit/ImageNumber.h"
+#include "kit/list/Custom_ScrollrectTemplates.h"
 #include "ui/PopupResultClearHintStage.h"
 #include "ui/PopupResultClearStage.h"
 #include "ui/PopupResultClearTheme.h"
@@ -58,6 +59,7 @@ bool NoProperties(T&, const json& p, std::string& e) {
 void RegisterUIComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::RegisterEngineComponents();
+  QxBase::RegisterScrollrectComponents();
   if (!ComponentRegistry::IsRegistered("Animator"))
     ComponentRegistry::RegisterType<engine::Animator>(
         "Animator",
