@@ -8,6 +8,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Properties.h"
 #include "kit/ImageNumber.h"
+#include "kit/list/Custom_ScrollrectTemplates.h"
 #include "ui/LoadingScreen.h"
 #include "ui/PopupHintVideo.h"
 #include "ui/PopupNotice.h"
@@ -64,6 +65,7 @@ bool NoProperties(T&, const json& p, std::string& e) {
 void RegisterUIComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::RegisterEngineComponents();
+  QxBase::RegisterScrollrectComponents();
   if (!ComponentRegistry::IsRegistered("Animator"))
     ComponentRegistry::RegisterType<engine::Animator>(
         "Animator",
