@@ -4,10 +4,14 @@
 #include <string>
 
 #include "app/demo/DemoScene.h"
+#include "data/AchievementNode.h"
+#include "data/AdsNode.h"
+#include "data/DataManager.h"
 #include "data/Intro.h"
 #include "data/ProgressDump.h"
 #include "data/SystemLanguage.h"
 #include "engine/app/App.h"
+#include "engine/automation/Automation.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "services/ShareClass.h"
@@ -28,7 +32,28 @@ void ApplyDeviceLanguage() {
 
 }  // namespace
 
+// How many watched videos the VIEW_AD achievement has counted, for scripted runs.
+void RegisterAchievementStates() {
+  engine::Automation::RegisterState("achievement.view_ad", [] {
+    const auto& hub = DataManager::Instance();
+    if (!hub.achievement) return std::string("-");
+    for (const auto& data : hub.achievement->m_achievement_datas)
+      if (data.type == ACHIEVEMENT_TYPE::VIEW_AD) return std::to_string(data.current);
+    return std::string("-");
+  });
+  // The interstitial pacing counters.
+  engine::Automation::RegisterState("ads.scene_changes", [] {
+    const auto& hub = DataManager::Instance();
+    return hub.ads ? std::to_string(hub.ads->changeSceneCount) : std::string("-");
+  });
+  engine::Automation::RegisterState("ads.stage_clears", [] {
+    const auto& hub = DataManager::Instance();
+    return hub.ads ? std::to_string(hub.ads->stageClearCount) : std::string("-");
+  });
+}
+
 void RegisterScenes() {
+  RegisterAchievementStates();
   // A desktop or browser has no share sheet: the shared text goes to the clipboard for the player to paste.
   ShareClass::SetShareSheet(
       [](const std::string&, const std::string& text) { return engine::Device::SetClipboard(text); });

@@ -7,19 +7,25 @@
 #include "app/AllocationCounter.h"
 #include "app/Scenes.h"
 #include "engine/app/App.h"
+#include "services/AdsConfig.h"
 #include "ui/DebugStage.h"
 
 int main(int argc, char** argv) {
   // The game's own flags come off the command line before the engine reads the rest:
   // `--stage MODE THEME STAGE [--daily]` (developer entry) and `--dump-progress` (runs headless).
   std::vector<char*> args = TakeDebugStageArgs(argc, argv);
+  // `--ads-sim KEY=VALUE` (repeatable) changes how the simulated ad network behaves for this run.
   bool dump = false;
   std::vector<char*> rest;
-  for (char* arg : args) {
-    if (arg && std::string_view(arg) == "--dump-progress")
+  for (size_t i = 0; i < args.size(); ++i) {
+    char* arg = args[i];
+    if (arg && std::string_view(arg) == "--dump-progress") {
       dump = true;
-    else
+    } else if (arg && std::string_view(arg) == "--ads-sim" && i + 1 < args.size() && args[i + 1]) {
+      AddAdsSimulationOverride(args[++i]);
+    } else {
       rest.push_back(arg);
+    }
   }
   static char headless[] = "--headless";
   if (dump) {

@@ -2,6 +2,7 @@
 
 #include "engine/automation/Automation.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "services/AdNetworkManager.h"
@@ -43,12 +44,15 @@ AdManager::~AdManager() {
   if (m_initialized) {
     engine::Automation::UnregisterState("ads.interstitials_shown");
     engine::Automation::UnregisterState("ads.banner");
+    engine::Automation::UnregisterState("ads.callback_delay_frames");
   }
 }
 
 void AdManager::RegisterStates() {
   engine::Automation::RegisterState("ads.interstitials_shown",
                                     [this] { return std::to_string(m_interstitials_shown); });
+  engine::Automation::RegisterState("ads.callback_delay_frames",
+                                    [this] { return std::to_string(m_last_run_delay); });
   engine::Automation::RegisterState("ads.banner",
                                     [this] { return std::string(m_banner_shown[0] ? "1" : "0"); });
 }
@@ -168,10 +172,12 @@ void AdManager::AddAdsCallback(std::function<void()> callback) {
   if (!callback) return;
   m_queueAdsCallback.push_back({std::move(callback)});
   m_isEnableCallback = true;
+  m_last_queued_frame = engine::Time::FrameCount();
 }
 
 void AdManager::DrainQueue() {
   if (!m_isEnableCallback) return;
+  m_last_run_delay = int(engine::Time::FrameCount() - m_last_queued_frame);
   while (!m_queueAdsCallback.empty()) {
     auto callback = std::move(m_queueAdsCallback.front().callBack);
     m_queueAdsCallback.pop_front();

@@ -4,6 +4,7 @@
 // closed, reward earned, video closed) is queued and run on the main thread in the next frame's update, in
 // the order the network reported (a reward before its close).
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -81,6 +82,8 @@ class AdManager : public engine::Component {
   std::array<bool, static_cast<int>(BANNER_TYPE::MAX)> m_banner_shown{};
   bool m_full_screen_open = false;
   int m_interstitials_shown = 0;
+  uint64_t m_last_queued_frame = 0;  // when the newest report was queued
+  int m_last_run_delay = -1;         // frames between the newest report and the frame that ran it
 };
 
 const char* ToString(AdManager::BANNER_TYPE type);

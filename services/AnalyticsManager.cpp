@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/App.h"
+#include "engine/automation/Automation.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -80,23 +82,38 @@ void AnalyticsManager::SetSelectionSource(std::function<Selection()> source) {
 
 AnalyticsManager* AnalyticsManager::Instance() {
   if (instance) return instance;
-  for (engine::Scene* scene : {engine::SceneManager::Persistent(), engine::SceneManager::Active()}) {
+  for (::engine::Scene* scene : {::engine::SceneManager::Persistent(), ::engine::SceneManager::Active()}) {
     if (!scene) continue;
     if (auto* found = scene->root()->FindInTree<AnalyticsManager>(true)) return instance = found;
   }
-  engine::Node* node = engine::SceneManager::Persistent()->root()->CreateChild("AnalyticsManager");
+  ::engine::Node* node = ::engine::SceneManager::Persistent()->root()->CreateChild("AnalyticsManager");
   instance = node->AddComponent<AnalyticsManager>();
   return instance;
 }
 
 AnalyticsManager::~AnalyticsManager() {
   if (instance == this) instance = nullptr;
+  if (m_initialized) {
+    ::engine::App::PauseEvent().RemoveListener(this, &AnalyticsManager::OnAppPause);
+    ::engine::Automation::UnregisterState("analytics.cloud_last");
+  }
 }
 
 void AnalyticsManager::Init() {
   if (m_initialized) return;
   m_initialized = true;
-  engine::Log::Info("AnalyticsManager Init: events go to the log only in this build");
+  cloud.Init();
+  engine.Init();
+  // The third service the phone build starts receives no events from the game; there is none here.
+  ::engine::App::PauseEvent().AddListener(this, &AnalyticsManager::OnAppPause);
+  // Scripts read back what reached the first service's file: "<event> <param>=<value>" of its last line.
+  ::engine::Automation::RegisterState("analytics.cloud_last", [this] { return cloud.file().LastEvent(); });
+  ::engine::Log::Infof("AnalyticsManager Init: events go to {} and {}", cloud.file().Path(),
+                       engine.file().Path());
+}
+
+void AnalyticsManager::OnAppPause(bool paused) {
+  engine.OnPause(paused);
 }
 
 std::string AnalyticsManager::ThemeLabel(MODE_TYPE mode, int theme_index) {
@@ -113,7 +130,15 @@ std::string AnalyticsManager::ThemeCode(MODE_TYPE mode, int theme_index) {
 }
 
 void AnalyticsManager::LogEvent(const std::string& name, const std::string& param, const std::string& value) {
-  engine::Log::Infof("Analytics: {} {}={}", name, param, value);
+  ::engine::Log::Infof("Analytics: {} {}={}", name, param, value);
+  cloud.LogEvent(name, param, value);
+  engine.LogEvent(name, param, value);
+}
+
+void AnalyticsManager::LogEvent(const std::string& name, const std::string& param, int value) {
+  ::engine::Log::Infof("Analytics: {} {}={}", name, param, value);
+  cloud.LogEvent(name, param, value);
+  engine.LogEvent(name, param, value);
 }
 
 void AnalyticsManager::SendStartStage() {
@@ -128,17 +153,17 @@ void AnalyticsManager::SendClearStage() {
 
 void AnalyticsManager::SendClearTime(int time) {
   const Selection s = CurrentSelection();
-  LogEvent("Clear_Time", StageLabel(s.mode, s.theme_index, s.stage_index), std::to_string(time));
+  LogEvent("Clear_Time", StageLabel(s.mode, s.theme_index, s.stage_index), time);
 }
 
 void AnalyticsManager::SendUseHint(int hint_count) {
   if (hint_count == 0) return;
   const Selection s = CurrentSelection();
-  LogEvent("Use_Hint", StageLabel(s.mode, s.theme_index, s.stage_index), std::to_string(hint_count));
+  LogEvent("Use_Hint", StageLabel(s.mode, s.theme_index, s.stage_index), hint_count);
 }
 
 void AnalyticsManager::SendGetHint(GET_HINT_PLACE hint_place, int count) {
-  LogEvent("Get_Hint", ToString(hint_place), std::to_string(count));
+  LogEvent("Get_Hint", ToString(hint_place), count);
 }
 
 void AnalyticsManager::SendQuestTheme(MODE_TYPE mode, int theme_index) {

@@ -1,12 +1,14 @@
 #pragma once
-// The analytics facade: each operation sends one named event with one parameter. This build has no
-// analytics service behind it; every event is written to the log as "Analytics: <event> <param>=<value>",
-// which is also how scripted runs check them.
+// The analytics facade: each operation sends one named event with one parameter to both services (`cloud`,
+// then `engine`), which in this build keep them in files in the data folder. Every event also goes to the
+// log as "Analytics: <event> <param>=<value>".
 #include <functional>
 #include <string>
 
 #include "core/Enums.h"
 #include "engine/scene/Component.h"
+#include "services/CloudAnalyticsManager.h"
+#include "services/EngineAnalyticsManager.h"
 
 class AnalyticsManager : public engine::Component {
  public:
@@ -54,10 +56,15 @@ class AnalyticsManager : public engine::Component {
   static std::string StageNumber(int stage_index);
   static std::string ThemeCode(MODE_TYPE mode, int theme_index);
 
+  CloudAnalyticsManager cloud;
+  EngineAnalyticsManager engine;
+
   ~AnalyticsManager() override;
 
  private:
   void LogEvent(const std::string& name, const std::string& param, const std::string& value);
+  void LogEvent(const std::string& name, const std::string& param, int value);
+  void OnAppPause(bool paused);
   static inline AnalyticsManager* instance = nullptr;
   bool m_initialized = false;
 };

@@ -19,6 +19,13 @@ class Files {
   // False (and the old file untouched) on any failure; the reason goes to *error when given.
   static bool WriteTextAtomic(const std::string& path, std::string_view content,
                               std::string* error = nullptr);
+  // Appends to a file (made when missing), flushed; false on any failure. For logs that only grow, where a
+  // torn last line is acceptable and a whole-file rewrite would cost too much.
+  static bool AppendText(const std::string& path, std::string_view content);
+  // Size in bytes; -1 when the file does not exist or cannot be read.
+  static long long FileSize(const std::string& path);
+  // Renames a file over another in the same folder; false on failure.
+  static bool Rename(const std::string& from, const std::string& to);
   static bool Exists(const std::string& path);
   static bool IsDirectory(const std::string& path);
   static bool MakeDirectories(const std::string& path);

@@ -1,0 +1,15 @@
+#include "services/CloudAnalyticsManager.h"
+
+void CloudAnalyticsManager::LogEvent(const std::string& name, const std::string& paramName,
+                                     const std::string& value) {
+  m_file.Write(name, paramName, value);
+}
+void CloudAnalyticsManager::LogEvent(const std::string& name, const std::string& paramName, double value) {
+  m_file.Write(name, paramName, value);
+}
+void CloudAnalyticsManager::LogEvent(const std::string& name, const std::string& paramName, int value) {
+  m_file.Write(name, paramName, value);
+}
+void CloudAnalyticsManager::LogEvent(const std::string& name, const std::string& paramName, int64_t value) {
+  m_file.Write(name, paramName, value);
+}
