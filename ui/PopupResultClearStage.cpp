@@ -143,7 +143,7 @@ void PopupResultClearStage::OnClickRestart() {
     Close();
     GameManager::Instance()->CloseGame();
     UIManager::Instance()->OpenScene(UIManager::SCENE_TYPE::INGAME);
-    GameManager::Instance()->StartGame();
+    GameManager::Instance()->RestartGame();
   });
 }
 
