@@ -11,6 +11,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -68,7 +69,10 @@ class RenderTest : public ::testing::Test {
   void Draw() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    engine::Renderer::DrawScenes(renderer);
+    calls.Clear();
+    engine::Renderer::DrawScenes(renderer, calls);
+    calls.HideCovered();
+    calls.Submit(renderer);
   }
   // The pixel at a world point, as 0xRRGGBB.
   uint32_t At(engine::Vec2 world) {
@@ -88,6 +92,7 @@ class RenderTest : public ::testing::Test {
   std::string dir;
   SDL_Surface* frame = nullptr;
   SDL_Renderer* renderer = nullptr;
+  engine::DrawList calls;
   Node* canvas = nullptr;
 };
 
