@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -41,7 +42,15 @@
 namespace engine {
 namespace {
 
-constexpr double kLongestFrame = 0.1;  // a longer gap (a stall, the background) is not one frame's step
+constexpr double kLongestFrame = 0.1;
+
+// Taken when the program is loaded, before main: start-up figures count from here.
+const std::chrono::steady_clock::time_point g_process_start = std::chrono::steady_clock::now();
+
+double MillisecondsSinceProcessStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_process_start)
+      .count();
+}  // a longer gap (a stall, the background) is not one frame's step
 
 struct AppState {
   AppOptions options;
@@ -65,7 +74,8 @@ struct AppState {
   DrawList frame_calls;  // this frame's calls
   DrawList shown_calls;  // the calls of the frame on screen
   bool shown_valid = false;
-  std::string scene_drawn;  // page textures are let go when the scene changes
+  std::string scene_drawn;      // page textures are let go when the scene changes
+  bool scene_presented = true;  // the first frame of scene_drawn is on screen
   long bench_left = 0;
   bool benching = false;
   bool bench_idle = false;  // second half: frames drawn only when something changed
@@ -265,6 +275,7 @@ bool DrawFrame(bool must_draw) {
   if (SceneManager::ActiveName() != a.scene_drawn) {
     // A new scene draws from other pages: the old scene's textures go, the used ones come back.
     a.scene_drawn = SceneManager::ActiveName();
+    a.scene_presented = false;
     Atlas::ReleaseTextures();
     a.shown_valid = false;
   }
@@ -335,7 +346,14 @@ bool RunFrame() {
         a.script->Fail(a.script->ScreenshotLine(), "screenshot: cannot write " + shot + ": " + error);
     }
   }
-  if (drawn) SDL_RenderPresent(a.renderer);
+  if (drawn) {
+    SDL_RenderPresent(a.renderer);
+    if (!a.scene_presented) {
+      a.scene_presented = true;
+      Log::Infof("App: first frame of {} shown {:.0f} ms after start", a.scene_drawn,
+                 MillisecondsSinceProcessStart());
+    }
+  }
   if (a.benching) {
     const uint64_t end = SDL_GetPerformanceCounter();
     const uint64_t allocations =
@@ -469,11 +487,15 @@ int App::Main(int argc, char** argv, Config config) {
   }
   Assets::SetRoots(roots);
 
+  Log::Debug(fmt::format("App: SDL started {:.0f} ms after start", MillisecondsSinceProcessStart()));
   if (!CreateOutput()) {
     Shutdown();
     return 1;
   }
+  Log::Debug(fmt::format("App: renderer {} ready {:.0f} ms after start", RendererName(),
+                         MillisecondsSinceProcessStart()));
   Audio::Open(o.headless);
+  Log::Debug(fmt::format("App: audio open {:.0f} ms after start", MillisecondsSinceProcessStart()));
   Atlas::Load();
   Fonts::Load();
   ComponentRegistry::RegisterEngineComponents();
@@ -484,6 +506,8 @@ int App::Main(int argc, char** argv, Config config) {
   Automation::RegisterState("app.time", [] { return fmt::format("{:.2f}", Time::SecondsSinceStart()); });
   Automation::RegisterState("app.paused", [] { return std::string(A().paused ? "true" : "false"); });
   if (a.config.register_scenes) a.config.register_scenes();
+  Log::Debug(fmt::format("App: atlas, fonts and scenes registered {:.0f} ms after start",
+                         MillisecondsSinceProcessStart()));
 
   if (o.check_templates) {
     const auto templates = Templates::ListAll();
@@ -505,6 +529,8 @@ int App::Main(int argc, char** argv, Config config) {
     return Shutdown();
   }
   SceneManager::Load(start);
+  Log::Debug(
+      fmt::format("App: scene {} built {:.0f} ms after start", start, MillisecondsSinceProcessStart()));
 
 #ifdef __EMSCRIPTEN__
   // The browser drives the frames; the loop hands control back after each one.

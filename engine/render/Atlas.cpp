@@ -26,6 +26,7 @@ struct AtlasState {
   std::vector<SDL_Texture*> textures;
   std::vector<bool> failed_pages;
   bool textures_half = false;  // which set the textures hold
+  bool half_missing = false;   // a half page would not load: the full pages serve
   SDL_Renderer* texture_owner = nullptr;
   std::map<std::string, Sprite, std::less<>> sprites;
   std::set<std::string, std::less<>> reported_missing;
@@ -124,6 +125,7 @@ void Atlas::Clear() {
   DropTextures();
   a.pages.clear();
   a.half_pages.clear();
+  a.half_missing = false;
   a.failed_pages.clear();
   a.sprites.clear();
   a.reported_missing.clear();
@@ -160,7 +162,7 @@ Vec2 Atlas::NativeSize(const Sprite& sprite) {
 }
 
 bool Atlas::DrawsHalfPages() {
-  return !A().half_pages.empty() && Canvas::Scale() <= 1.0f + 1e-4f;
+  return !A().half_pages.empty() && !A().half_missing && Canvas::Scale() <= 1.0f + 1e-4f;
 }
 
 SpritePixels Atlas::PixelsOf(const Sprite& sprite) {
@@ -218,6 +220,12 @@ SDL_Texture* Atlas::PageTexture(SDL_Renderer* renderer, int page) {
   if (!a.textures[size_t(page)] && !a.failed_pages[size_t(page)]) {
     const auto& names = half ? a.half_pages : a.pages;
     a.textures[size_t(page)] = LoadPage(renderer, Files::Join(a.folder, names[size_t(page)]));
+    if (!a.textures[size_t(page)] && half) {
+      // A package without the half pages (the browser's) still draws, from the full ones.
+      Log::Warning("Atlas: half pages missing; drawing the full pages");
+      a.half_missing = true;
+      return PageTexture(renderer, page);
+    }
     if (!a.textures[size_t(page)]) a.failed_pages[size_t(page)] = true;  // keep the error to one line
   }
   return a.textures[size_t(page)];

@@ -27,15 +27,21 @@ PixelBox ClipBox(const DrawCall& c) {
   return {c.clip_x, c.clip_y, c.clip_x + c.clip_w, c.clip_y + c.clip_h};
 }
 
-// Every pixel the call may touch, whichever way the renderer rounds or filters.
+bool OnWholePixels(const DrawCall& c) {
+  return c.x == std::floor(c.x) && c.y == std::floor(c.y) && c.w == std::floor(c.w) && c.h == std::floor(c.h);
+}
+
+// Every pixel the call may touch, whichever way the renderer rounds or filters a fractional rectangle.
 PixelBox OuterBox(const DrawCall& c) {
+  if (OnWholePixels(c)) return Intersect({int(c.x), int(c.y), int(c.x + c.w), int(c.y + c.h)}, ClipBox(c));
   const PixelBox box{int(std::floor(c.x)) - 1, int(std::floor(c.y)) - 1, int(std::ceil(c.x + c.w)) + 1,
                      int(std::ceil(c.y + c.h)) + 1};
   return Intersect(box, ClipBox(c));
 }
 
-// Only pixels the call surely paints in full, one pixel in from every edge.
+// Only pixels the call surely paints in full: a fractional rectangle loses a pixel on every edge.
 PixelBox InnerBox(const DrawCall& c) {
+  if (OnWholePixels(c)) return Intersect({int(c.x), int(c.y), int(c.x + c.w), int(c.y + c.h)}, ClipBox(c));
   const PixelBox box{int(std::ceil(c.x)) + 1, int(std::ceil(c.y)) + 1, int(std::floor(c.x + c.w)) - 1,
                      int(std::floor(c.y + c.h)) - 1};
   return Intersect(box, ClipBox(c));
