@@ -33,8 +33,8 @@ std::string SceneName(UIManager::SCENE_TYPE type) {
   return name ? name : "NONE";
 }
 
-constexpr const char* kStates[] = {"ui.scene",  "ui.scene_pre", "ui.scenes",
-                                   "ui.popups", "ui.fade",      "ui.backdrop"};
+constexpr const char* kStates[] = {"ui.scene", "ui.scene_pre", "ui.scenes", "ui.popups",
+                                   "ui.fade",  "ui.backdrop",  "ui.stars"};
 
 }  // namespace
 
@@ -62,6 +62,8 @@ void Main::Awake() {
     const auto& s = *DataManager::Instance().stage;
     return fmt::format("{}-{}-{}", int(s.m_select_mode), s.m_select_theme_index, s.m_select_stage_index);
   });
+  engine::Automation::RegisterState("ui.stars",
+                                    [] { return std::to_string(DataManager::Instance().m_star_count); });
   engine::Automation::RegisterState("ui.backdrop", [] {
     engine::Node* back = UIManager::Instance()->m_trans_back;
     return std::string(back && back->IsActiveSelf() ? "on" : "off");

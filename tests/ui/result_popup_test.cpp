@@ -167,7 +167,8 @@ TEST_F(ResultPopupTest, BackKeyReturnsToTheThemeListAlsoAfterTheLastStage) {
   ui->IsAndroidBackKey();                                    // and a second key does nothing
   ToBlack();
   EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::THEME_LIST);
-  EXPECT_EQ(engine::Log::CountSeen("No Resources = Scene/SceneThemeList"), 1);
+  ASSERT_FALSE(ui->m_list_open_scene.empty());
+  EXPECT_EQ(engine::ShortTypeName(typeid(*ui->m_list_open_scene.back())), "SceneThemeList");
   StepSeconds(0.6f);
   EXPECT_TRUE(ui->m_list_open_popup.empty());
 }

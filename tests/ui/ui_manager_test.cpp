@@ -184,10 +184,10 @@ TEST_F(UIManagerTest, ScreensAreCreatedOnceAndSwitchedWithOneStepOfHistory) {
 TEST_F(UIManagerTest, MissingTemplateIsLoggedAndOpensNothing) {
   ui->Init();
   ui->OpenScene(SCENE_TYPE::TITLE);
-  ui->OpenScene(SCENE_TYPE::STAGE_LIST);  // no template for it in this test
-  EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneStageList"));
+  ui->OpenScene(SCENE_TYPE::DAILY_LIST);  // no template for it in this test
+  EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneDailyList"));
   EXPECT_TRUE(ui->m_list_open_scene.empty());
-  EXPECT_EQ(ui->m_scene_current, SCENE_TYPE::STAGE_LIST);
+  EXPECT_EQ(ui->m_scene_current, SCENE_TYPE::DAILY_LIST);
   ui->OpenPopup(POPUP_TYPE::POPUP_PAUSE);
   EXPECT_TRUE(engine::Log::Seen("No Resources = Popup/PopupPause"));
   EXPECT_TRUE(ui->m_list_open_popup.empty());
