@@ -52,10 +52,10 @@ void ScrollStageItem::OnClickAds() {
   if (!m_item_data || !m_item_data->isShowAds) return;
   switch (m_item_data->inhouse_type) {
     case IN_HOUSE_ADS_TYPE::LANTERN:
-      engine::Device::OpenUrl(store_links::kLantern);
+      engine::Device::OpenUrl(StoreLinks::kLanternPage);
       break;
     case IN_HOUSE_ADS_TYPE::ORCHARD:
-      engine::Device::OpenUrl(store_links::kOrchard);
+      engine::Device::OpenUrl(StoreLinks::kOrchardPage);
       break;
     case IN_HOUSE_ADS_TYPE::HINT:
       UIManager::Instance()->OpenPopup(UIManager::POPUP_TYPE::POPUP_HINT_VIDEO);

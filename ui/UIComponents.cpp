@@ -12,11 +12,17 @@
 #include "engine/templates/Properties.h"
 #include "kit/ImageNumber.h"
 #include "kit/list/Custom_ScrollrectTemplates.h"
+#include "ui/LoadingScreen.h"
+#include "ui/PopupHintVideo.h"
+#include "ui/PopupNotice.h"
+#include "ui/PopupNoticeHint.h"
+#include "ui/PopupNoticeTheme.h"
 #include "ui/PopupResultClearHintStage.h"
 #include "ui/PopupResultClearStage.h"
 #include "ui/PopupResultClearTheme.h"
 #include "ui/SceneStageList.h"
 #include "ui/SceneThemeList.h"
+#include "ui/SceneTitle.h"
 #include "ui/ScrollStageItem.h"
 #include "ui/ScrollThemeItem.h"
 #include "ui/StageItem.h"
@@ -123,4 +129,10 @@ void RegisterUIComponents() {
     return engine::props::OnlyKeys(p, {"back_sprites"}, e) &&
            ReadSprites(p, "back_sprites", item.m_array_sprite_back, e);
   });
+  ComponentRegistry::RegisterType<LoadingScreen>("LoadingScreen", NoProperties<LoadingScreen>);
+  ComponentRegistry::RegisterType<SceneTitle>("SceneTitle", NoProperties<SceneTitle>);
+  ComponentRegistry::RegisterType<PopupNotice>("PopupNotice", NoProperties<PopupNotice>);
+  ComponentRegistry::RegisterType<PopupNoticeTheme>("PopupNoticeTheme", NoProperties<PopupNoticeTheme>);
+  ComponentRegistry::RegisterType<PopupHintVideo>("PopupHintVideo", NoProperties<PopupHintVideo>);
+  ComponentRegistry::RegisterType<PopupNoticeHint>("PopupNoticeHint", NoProperties<PopupNoticeHint>);
 }

@@ -216,10 +216,10 @@ TEST_F(ListScreensTest, TheAdvertTurnsAtMostOnceIn120SecondsAndItsTapsLeadOut) {
     double wait;
     const char* sprite;
     const char* url;
-  } cases[] = {{0, "ad_lantern", store_links::kLantern},
-               {60, "ad_lantern", store_links::kLantern},
-               {61, "ad_orchard", store_links::kOrchard},
-               {10, "ad_orchard", store_links::kOrchard},
+  } cases[] = {{0, "ad_lantern", StoreLinks::kLanternPage},
+               {60, "ad_lantern", StoreLinks::kLanternPage},
+               {61, "ad_orchard", StoreLinks::kOrchardPage},
+               {10, "ad_orchard", StoreLinks::kOrchardPage},
                {121, "ad_hint", nullptr}};
   for (const auto& c : cases) {
     engine::Time::AdvanceRealtime(c.wait);
