@@ -137,6 +137,7 @@ TEST_F(ListScreensTest, TheThemeListOpensOnTheThemeOfInterestAsTheSecondRow) {
   EXPECT_FALSE(themes[1].show_clear_effect) << "a second after the row was filled";
   screen->m_scroll_rect->ReloadData();
   row = RowFor<ScrollThemeItem>(screen->m_scroll_rect, 1);
+  ASSERT_NE(row, nullptr);
   EXPECT_FALSE(row->m_anim_show_clear->enabled());
   EXPECT_TRUE(row->m_obj_clear->IsActiveSelf());
   EXPECT_FALSE(row->m_obj_noclear->IsActiveSelf());
@@ -173,11 +174,13 @@ TEST_F(ListScreensTest, ALockedThemeOpensWithExactlyItsPriceAndNotWithOneStarLes
 
   DataManager::Instance().SetStarCount(price);
   row = RowFor<ScrollThemeItem>(screen->m_scroll_rect, 1);
+  ASSERT_NE(row, nullptr);
   row->m_btn_theme->onClick.Invoke();
   EXPECT_EQ(DataManager::Instance().m_notice_type, NOTICE_TYPE::OPEN_THEME);
   EXPECT_EQ(DataManager::Instance().m_star_count, 0);
   EXPECT_TRUE(second.save_data.isOpen);
   row = RowFor<ScrollThemeItem>(screen->m_scroll_rect, 1);
+  ASSERT_NE(row, nullptr);
   EXPECT_FALSE(row->m_obj_lock->IsActiveSelf()) << "the list reloaded with the row unlocked";
   EXPECT_FLOAT_EQ(screen->m_trans_star->localPosition().x, 70 - 25);
 }
@@ -298,6 +301,7 @@ TEST_F(ListScreensTest, AStageTappedStartsOnTheInGameScreenAndShowsItsStarAfterT
   Progress(1, 40, 2);
   SceneStageList* screen = OpenStageList(1);
   auto* row = RowFor<ScrollStageItem>(screen->m_scroll_rect, 1);
+  ASSERT_NE(row, nullptr);
   row->m_array_stage_item[2]->m_btn_stage->onClick.Invoke();
   StepSeconds(0.6f);
   EXPECT_EQ(ui->m_scene_current, SCENE_TYPE::INGAME);
@@ -307,6 +311,7 @@ TEST_F(ListScreensTest, AStageTappedStartsOnTheInGameScreenAndShowsItsStarAfterT
   Stage().ClearStage();
   screen = OpenStageList(1);
   row = RowFor<ScrollStageItem>(screen->m_scroll_rect, 1);  // stage 4 is next: the advert still leads
+  ASSERT_NE(row, nullptr);
   EXPECT_TRUE(row->m_array_stage_item[2]->m_obj_star->IsActiveSelf());
   EXPECT_TRUE(row->m_array_stage_item[3]->m_obj_twinkle->IsActiveSelf()) << "stage 4 is next";
   EXPECT_EQ(row->m_array_stage_item[3]->m_img_back->sprite(), "stage_back_open");
