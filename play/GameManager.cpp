@@ -111,6 +111,12 @@ void GameManager::StartGame() {
   m_start_sequence = engine::StartSequence(this, ShowStartEffect());
 }
 
+void GameManager::RestartGame() {
+  m_replay = true;
+  StartGame();
+  m_replay = false;
+}
+
 bool GameManager::LoadStageData() {
   auto& stage = *Hub().stage;
   const TableStage* table = TableManager::Instance().stage->GetStageData(
@@ -118,7 +124,8 @@ bool GameManager::LoadStageData() {
   if (!table) return false;
   m_stage = table;
   blockmanager->RemoveBlocks();
-  const StageSaveData* saved = stage.m_select_stage_data;
+  // A restart plays the stage afresh; opened from the list, a cleared stage shows how it was solved.
+  const StageSaveData* saved = m_replay ? nullptr : stage.m_select_stage_data;
   const bool clear_layout =
       saved && saved->isClear && Hub().m_game_type == GAME_TYPE::NORMAL && Hub().isLoadClearData;
   hexamanager->SetStageData(*table, clear_layout ? &saved->list_clear_blocks : nullptr);

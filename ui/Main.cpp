@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "ui/DebugPopupKeys.h"
 #include "ui/DebugStage.h"
+#include "ui/NoticeTexts.h"
 #include "ui/PlayLink.h"
 #include "ui/UIManager.h"
 
@@ -33,8 +34,8 @@ std::string SceneName(UIManager::SCENE_TYPE type) {
   return name ? name : "NONE";
 }
 
-constexpr const char* kStates[] = {"ui.scene",  "ui.scene_pre", "ui.scenes",
-                                   "ui.popups", "ui.fade",      "ui.backdrop"};
+constexpr const char* kStates[] = {"ui.scene",    "ui.scene_pre", "ui.scenes",     "ui.popups", "ui.fade",
+                                   "ui.backdrop", "ui.stage",     "ui.open_modes", "ui.stars",  "ui.hints"};
 
 }  // namespace
 
@@ -61,6 +62,17 @@ void Main::Awake() {
   engine::Automation::RegisterState("ui.stage", [] {
     const auto& s = *DataManager::Instance().stage;
     return fmt::format("{}-{}-{}", int(s.m_select_mode), s.m_select_theme_index, s.m_select_stage_index);
+  });
+  // What the player owns: the star and hint counts and the modes open to them.
+  engine::Automation::RegisterState("ui.stars",
+                                    [] { return std::to_string(DataManager::Instance().m_star_count); });
+  engine::Automation::RegisterState("ui.hints",
+                                    [] { return std::to_string(DataManager::Instance().m_hint_count); });
+  engine::Automation::RegisterState("ui.open_modes", [] {
+    std::string out;
+    for (const GameModeData& m : DataManager::Instance().stage->m_mode_data)
+      if (m.isOpen) out += (out.empty() ? "" : ",") + std::string(notice_texts::ModeName(m.mode));
+    return out.empty() ? std::string("-") : out;
   });
   engine::Automation::RegisterState("ui.backdrop", [] {
     engine::Node* back = UIManager::Instance()->m_trans_back;

@@ -33,6 +33,9 @@ void InitGame() {
 void StartGame() {
   GameManager::Instance()->StartGame();
 }
+void RestartGame() {
+  GameManager::Instance()->RestartGame();
+}
 void CloseGame() {
   GameManager::Instance()->CloseGame();
 }
@@ -56,6 +59,9 @@ void InitGame() {
 }
 void StartGame() {
   engine::Log::Info("Play: stage play is not in this build (GameManager.StartGame)");
+}
+void RestartGame() {
+  engine::Log::Info("Play: stage play is not in this build (GameManager.RestartGame)");
 }
 void CloseGame() {
   engine::Log::Info("Play: stage play is not in this build (GameManager.CloseGame)");

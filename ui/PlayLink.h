@@ -15,6 +15,7 @@ bool Available();
 void RegisterComponents();
 void InitGame();
 void StartGame();
+void RestartGame();
 void CloseGame();
 // Selects the stage and starts it on the in-game screen (the developer entry); false when it cannot.
 bool OpenStageForDebug(int mode, int theme, int stage, bool daily);

@@ -143,7 +143,7 @@ void PopupResultClearStage::OnClickRestart() {
     Close();
     play_link::CloseGame();
     UIManager::Instance()->OpenScene(UIManager::SCENE_TYPE::INGAME);
-    play_link::StartGame();
+    play_link::RestartGame();
   });
 }
 

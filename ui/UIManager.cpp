@@ -83,6 +83,9 @@ void UIManager::Init() {
 }
 
 void UIManager::OpenScene(SCENE_TYPE type) {
+  // A screen that cannot be built (its template is missing) opens nothing and the current screen stays,
+  // so the player is never left on a bare background.
+  if (const char* name = SceneClassName(type); name && !GetSceneByName(name, true)) return;
   const SCENE_TYPE previous = m_scene_current;
   m_scene_pre = previous;
   m_scene_current = type;
