@@ -9,10 +9,11 @@
 #include "engine/automation/Automation.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "play/GameManager.h"
+#include "play/PlayDebug.h"
 #include "ui/DebugPopupKeys.h"
 #include "ui/DebugStage.h"
 #include "ui/NoticeTexts.h"
-#include "ui/PlayLink.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -99,7 +100,7 @@ engine::Sequence Main::Run() {
   ui->Init();
   ui->OpenScene(UIManager::SCENE_TYPE::TITLE);
   co_await engine::WaitFrame();
-  play_link::InitGame();
+  GameManager::Instance()->Init();
 
   DebugStageRequest& debug = PendingDebugStage();
   if (debug.requested) {
@@ -108,7 +109,7 @@ engine::Sequence Main::Run() {
       engine::Log::Error("Main: --stage is a developer entry; start a release build with --debug to use it");
     } else {
       ui->OpenScene(UIManager::SCENE_TYPE::INGAME);
-      play_link::OpenStageForDebug(debug.mode, debug.theme, debug.stage, debug.daily);
+      OpenStageForDebug(debug.mode, debug.theme, debug.stage, debug.daily);
     }
   }
 }
