@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/base/Log.h"
+
 namespace jsonread {
 
 bool ReadValue(const json& j, int& out, const std::string& path, Error& error) {
@@ -38,6 +40,10 @@ bool ReadValue(const json& j, double& out, const std::string& path, Error& error
   if (!j.is_number()) return error.Fail(path, "a number");
   out = j.get<double>();
   return true;
+}
+
+void LogSkipped(std::string_view source, const std::vector<std::string>& skipped) {
+  for (const std::string& why : skipped) engine::Log::Errorf("{}: entry skipped, {}", source, why);
 }
 
 }  // namespace jsonread
