@@ -65,10 +65,22 @@ endfunction()
 
 set(next_theme 2)
 set(next_stage 1)
+set(run_command ${HEXFIT} --headless --size 72x128 --debug --data-dir ${DATA} --script ${SCRIPT})
+# One whole run first, unkilled, to learn how long a run takes on this machine (microseconds).
+string(TIMESTAMP t0 "%s%f")
+execute_process(COMMAND ${run_command} --stage 1 2 1 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+string(TIMESTAMP t1 "%s%f")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the first, unkilled run failed (${rc})")
+endif()
+math(EXPR run_ms "(${t1} - ${t0}) / 1000")
+set(next_stage 2)
+set(last_stars 1)
+set(last_clears 1)
 foreach(run RANGE 1 ${KILLS})
-  # A moment from 0.3 s to 7.5 s into the run: loading, the clear, the result, or after.
+  # A moment from the start to a little past the end of a run: loading, the clear, the result, the end.
   string(RANDOM LENGTH 4 ALPHABET 0123456789 r)
-  math(EXPR ms "300 + (1${r} - 10000) * 72 / 100")
+  math(EXPR ms "10 + (1${r} - 10000) * ${run_ms} * 11 / 100000")
   math(EXPR whole "${ms} / 1000")
   math(EXPR frac "${ms} % 1000")
   string(LENGTH "${frac}" frac_len)
@@ -77,8 +89,7 @@ foreach(run RANGE 1 ${KILLS})
   elseif(frac_len EQUAL 2)
     set(frac "0${frac}")
   endif()
-  execute_process(COMMAND ${HEXFIT} --headless --size 72x128 --debug --data-dir ${DATA}
-                          --stage 1 ${next_theme} ${next_stage} --script ${SCRIPT}
+  execute_process(COMMAND ${run_command} --stage 1 ${next_theme} ${next_stage}
                   TIMEOUT ${whole}.${frac} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
   if(NOT rc EQUAL 0)
     math(EXPR killed "${killed} + 1")
@@ -128,7 +139,7 @@ foreach(run RANGE 1 ${KILLS})
 endforeach()
 string(TIMESTAMP ended_at "%s")
 math(EXPR took "${ended_at} - ${started_at}")
-message(STATUS "kill soak: ${KILLS} runs, ${killed} killed, ${corrupted} corrupted files, "
+message(STATUS "kill soak: ${KILLS} runs of about ${run_ms} ms, ${killed} killed, ${corrupted} corrupted files, "
                "${last_clears} stages cleared, ${last_stars} stars (0 lost, 0 paid twice), ${took} s, seed ${SEED}")
 if(corrupted GREATER 0)
   message(FATAL_ERROR "corrupted files")
