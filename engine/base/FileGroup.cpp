@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ State& S() {
 }
 
 // A journal bigger than this was not written by the game (every save file together is far smaller).
-constexpr size_t kMaxJournalBytes = 64u << 20;
+constexpr size_t kMaxJournalBytes = Files::kMaxTextBytes;
 
 void Put(std::vector<Entry>& entries, const std::string& path, std::string_view text) {
   for (Entry& e : entries) {
@@ -84,8 +85,7 @@ std::optional<std::vector<Entry>> ReadJournal(bool* bad) {
     return std::vector<Entry>{};
   };
   if (!text) return reject("cannot be read");
-  if (text->size() > kMaxJournalBytes) return reject("is too big");
-  const auto json = nlohmann::json::parse(*text, nullptr, false);
+  const auto json = ParseJson(*text, nullptr, {kMaxJournalBytes, 8});
   if (json.is_discarded() || !json.is_object() || !json.contains("files") || !json["files"].is_array())
     return reject("is malformed");
   std::vector<Entry> entries;
