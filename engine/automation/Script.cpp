@@ -156,7 +156,7 @@ ParsedScript ParseScript(std::string_view text, std::string_view file) {
       ok = a.empty();
       why = n + " takes nothing";
     } else if (n == "monkey") {
-      ok = a.size() == 1 && ToNumber(a[0], c.number) && c.number >= 1 && c.number <= 1e6 && IsWhole(c.number);
+      ok = a.size() == 1 && ToWhole(a[0], 1, 1000000, c.number);
       why = "monkey needs a number of random events, 1 to 1000000";
     } else if (n == "allow-error") {
       ok = a.size() == 1 && !a[0].empty();
