@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -17,7 +20,12 @@
 #include "ui/PopupResultClearHintStage.h"
 #include "ui/PopupResultClearStage.h"
 #include "ui/PopupResultClearTheme.h"
+#include "ui/SceneStageList.h"
+#include "ui/SceneThemeList.h"
 #include "ui/SceneTitle.h"
+#include "ui/ScrollStageItem.h"
+#include "ui/ScrollThemeItem.h"
+#include "ui/StageItem.h"
 
 namespace {
 
@@ -55,6 +63,33 @@ bool ApplyClearStage(PopupResultClearStage& popup, const json& p, std::string& e
   return true;
 }
 
+// A list of sprite names under `key`, into a vector or a fixed array (which it must fill).
+template <class List>
+bool ReadSprites(const json& p, const char* key, List& out, std::string& e) {
+  if (!p.contains(key)) return true;
+  const json& list = p.at(key);
+  if (!list.is_array()) return (e = std::string(key) + " must be a list of sprite names"), false;
+  std::vector<std::string> names;
+  for (const json& s : list) {
+    if (!s.is_string()) return (e = std::string(key) + " must be a list of sprite names"), false;
+    names.push_back(s.get<std::string>());
+  }
+  if constexpr (std::is_same_v<List, std::vector<std::string>>) {
+    out = std::move(names);
+  } else {
+    if (names.size() != out.size())
+      return (e = std::string(key) + " must name " + std::to_string(out.size()) + " sprites"), false;
+    std::copy(names.begin(), names.end(), out.begin());
+  }
+  return true;
+}
+
+template <class T>
+bool ReadTitleSprites(T& screen, const json& p, std::string& e) {
+  return engine::props::OnlyKeys(p, {"title_sprites"}, e) &&
+         ReadSprites(p, "title_sprites", screen.m_sprite_title, e);
+}
+
 template <class T>
 bool NoProperties(T&, const json& p, std::string& e) {
   return engine::props::OnlyKeys(p, {}, e);
@@ -77,6 +112,23 @@ void RegisterUIComponents() {
                                                              NoProperties<PopupResultClearHintStage>);
   ComponentRegistry::RegisterType<PopupResultClearTheme>("PopupResultClearTheme",
                                                          NoProperties<PopupResultClearTheme>);
+  ComponentRegistry::RegisterType<SceneThemeList>("SceneThemeList", ReadTitleSprites<SceneThemeList>);
+  ComponentRegistry::RegisterType<SceneStageList>("SceneStageList", ReadTitleSprites<SceneStageList>);
+  ComponentRegistry::RegisterType<ScrollThemeItem>(
+      "ScrollThemeItem", [](ScrollThemeItem& row, const json& p, std::string& e) {
+        return engine::props::OnlyKeys(p, {"identifier"}, e) &&
+               QxBase::Custom_Scrollrect_Item::ReadProperties(row, p, e);
+      });
+  ComponentRegistry::RegisterType<ScrollStageItem>(
+      "ScrollStageItem", [](ScrollStageItem& row, const json& p, std::string& e) {
+        return engine::props::OnlyKeys(p, {"identifier", "ad_sprites"}, e) &&
+               QxBase::Custom_Scrollrect_Item::ReadProperties(row, p, e) &&
+               ReadSprites(p, "ad_sprites", row.m_array_sptite_ads, e);
+      });
+  ComponentRegistry::RegisterType<StageItem>("StageItem", [](StageItem& item, const json& p, std::string& e) {
+    return engine::props::OnlyKeys(p, {"back_sprites"}, e) &&
+           ReadSprites(p, "back_sprites", item.m_array_sprite_back, e);
+  });
   ComponentRegistry::RegisterType<LoadingScreen>("LoadingScreen", NoProperties<LoadingScreen>);
   ComponentRegistry::RegisterType<SceneTitle>("SceneTitle", NoProperties<SceneTitle>);
   ComponentRegistry::RegisterType<PopupNotice>("PopupNotice", NoProperties<PopupNotice>);

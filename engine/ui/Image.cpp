@@ -10,7 +10,7 @@ namespace engine {
 
 void Image::SetSprite(std::string_view name) {
   if (name == m_sprite) return;
-  m_sprite = std::string(name);
+  m_sprite.assign(name);  // reuses the string's room: list rows swap looks without allocating
   m_generation = -1;
 }
 

@@ -415,6 +415,17 @@ void Custom_Scrollrect::OnEnable() {
 void Custom_Scrollrect::OnDisable() {
   onValueChanged.RemoveListener(this, &Custom_Scrollrect::OnValueChanged);
   m_listening = false;
+  // A hidden list's glides stop where they are, as timed sequences of a hidden owner do, and their
+  // completions never run; a snap cut short this way must not keep the list from snapping again.
+  for (Move& move : m_moves) {
+    move.running = false;
+    move.complete = nullptr;
+  }
+  if (m_IsSnapping) {
+    m_IsSnapping = false;
+    inertia = m_BackupInertia;
+  }
+  m_IsDrag = false;
   ScrollView::OnDisable();
 }
 

@@ -287,6 +287,27 @@ TEST_F(ScrollrectTest, SnappingCentresTheRowUnderTheViewportCentre) {
   EXPECT_TRUE(list->inertia) << "inertia comes back after the snap";
 }
 
+TEST_F(ScrollrectTest, HidingTheListStopsItsGlidesAndAnInterruptedSnap) {
+  Custom_Scrollrect* list = MakeList(20, 100, 1000, [](Custom_Scrollrect& l) {
+    l.m_IsSnap = true;
+    l.m_TweenType = TweenType::linear;
+    l.m_TweenTime = 0.5f;
+  });
+  Step();  // the reload's position change starts a snap to the first row
+  ASSERT_TRUE(list->m_IsSnapping);
+  int landed = 0;
+  list->JumpToDataIndex(5, false, TweenType::linear, 0.5f, [&] { ++landed; });
+  list->node()->SetActive(false);
+  list->node()->SetActive(true);
+  EXPECT_FALSE(list->m_IsSnapping);
+  EXPECT_TRUE(list->inertia);
+  list->m_ScrollPosition(300);
+  for (int i = 0; i < 60; ++i) Step();
+  EXPECT_EQ(landed, 0) << "a stopped glide never completes";
+  // Left at 300 the list snaps again, to the row whose trailing edge is there (row 2, from 200).
+  EXPECT_NEAR(list->m_ScrollPosition(), 200, 0.05) << "the stopped glide no longer pulls it to row 5";
+}
+
 TEST_F(ScrollrectTest, ARowTemplateOfANewKindGetsANewRowWhileOthersIdle) {
   Custom_Scrollrect* list = MakeList(10, 185, 1000);
   Step();

@@ -184,8 +184,8 @@ TEST_F(UIManagerTest, ScreensAreCreatedOnceAndSwitchedWithOneStepOfHistory) {
 TEST_F(UIManagerTest, MissingTemplateIsLoggedAndOpensNothing) {
   ui->Init();
   ui->OpenScene(SCENE_TYPE::TITLE);
-  ui->OpenScene(SCENE_TYPE::STAGE_LIST);  // no template for it in this test
-  EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneStageList"));
+  ui->OpenScene(SCENE_TYPE::DAILY_LIST);  // no template for it in this test
+  EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneDailyList"));
   // The title stays: nothing was closed and the history did not move.
   auto* title = Scene<probe::SceneTitle>();
   EXPECT_EQ(ui->m_list_open_scene, std::vector<SceneBase*>{title});
