@@ -20,10 +20,6 @@
 #include "play/SceneInGame.h"
 #include "play/TutorialClassic.h"
 #include "services/AdManager.h"
-#include "ui/UIManager.h"
-
-using play_bridge::POPUP_TYPE;
-using play_bridge::SOUND_EFFECT_TYPE;
 
 namespace {
 constexpr const char* kTutorialTemplate = "Tutorial/TutorialClassic";
@@ -58,8 +54,8 @@ void GameManager::Init() {
   m_initialized = true;
   // The screen manager keeps the in-game screen hidden until a stage opens; build its views now so the
   // board and the pool exist from the start, as the first stage expects.
-  if (!m_views_ready && UIManager::HasInstance() && UIManager::Instance()->scene_in_game)
-    UIManager::Instance()->scene_in_game->Build();
+  if (!m_views_ready)
+    if (SceneInGame* screen = play_bridge::InGameScreen()) screen->Build();
   InitViews();
   ChangeDragThreshold(false);
 }
@@ -259,7 +255,7 @@ engine::Sequence GameManager::EndGame() {
     // and every control is inert, so take the player back to the mission list.
     engine::Log::Info("Daily stage ended without a clear: back to the daily list");
     play_bridge::ShowFadeInOut(0.5f, [this] {
-      play_bridge::OpenScene(play_bridge::SCENE_TYPE::DAILY_LIST);
+      play_bridge::OpenScene(SCENE_TYPE::DAILY_LIST);
       CloseGame();
     });
   }

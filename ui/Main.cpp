@@ -13,10 +13,11 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "play/GameManager.h"
+#include "play/PlayDebug.h"
 #include "ui/DebugPopupKeys.h"
 #include "ui/DebugStage.h"
 #include "ui/NoticeTexts.h"
-#include "ui/PlayLink.h"
 #include "ui/StageItem.h"
 #include "ui/UIManager.h"
 
@@ -128,7 +129,7 @@ engine::Sequence Main::Run() {
   ui->Init();
   ui->OpenScene(UIManager::SCENE_TYPE::TITLE);
   co_await engine::WaitFrame();
-  play_link::InitGame();
+  GameManager::Instance()->Init();
 
   DebugStageRequest& debug = PendingDebugStage();
   if (debug.requested) {
@@ -137,7 +138,7 @@ engine::Sequence Main::Run() {
       engine::Log::Error("Main: --stage is a developer entry; start a release build with --debug to use it");
     } else {
       ui->OpenScene(UIManager::SCENE_TYPE::INGAME);
-      play_link::OpenStageForDebug(debug.mode, debug.theme, debug.stage, debug.daily);
+      OpenStageForDebug(debug.mode, debug.theme, debug.stage, debug.daily);
     }
   }
 }

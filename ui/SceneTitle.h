@@ -8,7 +8,7 @@
 
 #include "core/Enums.h"
 #include "engine/templates/Binder.h"
-#include "ui/SceneBase.h"
+#include "kit/SceneBase.h"
 
 namespace engine {
 class Button;

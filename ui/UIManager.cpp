@@ -74,6 +74,14 @@ const char* UIManager::PopupClassName(POPUP_TYPE type) {
   return i >= 1 && i <= 15 ? names[i] : nullptr;
 }
 
+UIManager::UIManager() {
+  if (Existing() == this) play_bridge::SetScreens(&m_play_screens);
+}
+
+UIManager::~UIManager() {
+  if (play_bridge::Screens() == &m_play_screens) play_bridge::SetScreens(nullptr);
+}
+
 // ---- Screens ----
 
 void UIManager::Init() {

@@ -7,7 +7,6 @@
 #include "kit/SoundManager.h"
 #include "kit/TextImageManager.h"
 #include "ui/MainScene.h"
-#include "ui/PlayLink.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -39,11 +38,9 @@ TEST_F(MainSceneTest, StartsOnTheTitle) {
   EXPECT_FALSE(ui->m_obj_background_mode->IsActiveSelf());
   EXPECT_FALSE(ui->m_trans_back->IsActiveSelf());
   EXPECT_FALSE(ui->fadeInOut->node()->IsActiveSelf());
-  if (play_link::Available()) {
-    ASSERT_EQ(ui->m_list_cached_scene.size(), 2u);  // the in-game screen first, then the title
-    EXPECT_EQ(ui->m_list_cached_scene[0], ui->m_scene_in_game_base);
-    EXPECT_FALSE(ui->m_scene_in_game_base->node()->IsActiveSelf());
-  }
+  ASSERT_EQ(ui->m_list_cached_scene.size(), 2u);  // the in-game screen first, then the title
+  EXPECT_EQ(ui->m_list_cached_scene[0], ui->m_scene_in_game_base);
+  EXPECT_FALSE(ui->m_scene_in_game_base->node()->IsActiveSelf());
   EXPECT_FALSE(DataManager::Instance().stage->m_mode_data.empty());  // loaded on the way in
   Step();
   // The backdrop sits in the popup root, the fade above everything.

@@ -13,7 +13,6 @@
 #include "play/GameBlockManager.h"
 #include "play/GameManager.h"
 #include "ui/MainScene.h"
-#include "ui/PlayLink.h"
 #include "ui/PopupResultClearHintStage.h"
 #include "ui/PopupResultClearStage.h"
 #include "ui/PopupResultClearTheme.h"
@@ -308,7 +307,6 @@ namespace {
 // cleared and cleared stages are shown solved by default; opened as a list does it, the same cleared stage
 // shows its solved layout and its blocks stay put.
 TEST_F(ResultPopupTest, RestartOfAClearedStageStartsFromAnEmptyBoard) {
-  if (!play_link::Available()) GTEST_SKIP() << "stage play is not in this build";
   ASSERT_TRUE(DataManager::Instance().isLoadClearData);
   GameManager* game = GameManager::Instance();
   auto placed = [game] {
@@ -318,7 +316,7 @@ TEST_F(ResultPopupTest, RestartOfAClearedStageStartsFromAnEmptyBoard) {
   };
   Select(1, 3);
   ui->OpenScene(UIManager::SCENE_TYPE::INGAME);
-  play_link::StartGame();
+  game->StartGame();
   StepSeconds(1.5f);
   ASSERT_EQ(DataManager::Instance().m_game_state, GAME_STATE::PLAY);
   ASSERT_TRUE(game->PlaceAllAtSolution());
@@ -336,7 +334,7 @@ TEST_F(ResultPopupTest, RestartOfAClearedStageStartsFromAnEmptyBoard) {
   EXPECT_TRUE(game->blockmanager->m_is_enable_move_block);
   // The same cleared stage opened from the list shows how it was solved.
   game->CloseGame();
-  play_link::StartGame();
+  game->StartGame();
   StepSeconds(1.5f);
   EXPECT_FALSE(game->blockmanager->m_is_enable_move_block);
 }
