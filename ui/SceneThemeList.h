@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/templates/Binder.h"
+#include "kit/SceneBase.h"
 #include "kit/list/Custom_Scrollrect.h"
-#include "ui/SceneBase.h"
 
 namespace engine {
 class Button;

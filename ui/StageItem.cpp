@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "kit/ImageNumber.h"
 #include "kit/SoundManager.h"
-#include "ui/PlayLink.h"
+#include "play/GameManager.h"
 #include "ui/UIManager.h"
 
 bool StageItem::Bind() {
@@ -58,7 +58,7 @@ void StageItem::OnClickStage() {
       0.5f,
       [] {
         UIManager::Instance()->OpenScene(UIManager::SCENE_TYPE::INGAME);
-        play_link::StartGame();
+        GameManager::Instance()->StartGame();
       },
       nullptr);
 }
