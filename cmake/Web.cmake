@@ -66,6 +66,8 @@ function(hexfit_web_executable target)
   set(preload "SHELL:--preload-file ${HEXFIT_SOURCE_ASSETS}@${HEXFIT_SOURCE_ASSETS}")
   if(EXISTS "${HEXFIT_WEB_BAKED_FROM}")
     list(APPEND preload "SHELL:--preload-file ${HEXFIT_WEB_BAKED_FROM}@${HEXFIT_BAKED_ASSETS}")
+    # A page drawn at the device's pixel ratio wants the full atlas pages; the half-size set stays out.
+    list(APPEND preload "SHELL:--exclude-file *_half.png")
   else()
     message(WARNING "No baked assets at ${HEXFIT_WEB_BAKED_FROM}: build the native test preset first "
       "(cmake --preset test && cmake --build --preset test); the page will lack the atlas, fonts and sounds.")

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -68,9 +69,13 @@ void BM_DrawSoftware(benchmark::State& state) {
   engine::Canvas::SetScreenSize(720, 1280);
   engine::SceneManager::Register("Bench", [](engine::Scene& s) { BuildGrid(s, 20, 30); });
   engine::SceneManager::Load("Bench");
+  engine::DrawList calls;
   for (auto _ : state) {
     SDL_RenderClear(renderer);
-    engine::Renderer::DrawScenes(renderer);
+    calls.Clear();
+    engine::Renderer::DrawScenes(renderer, calls);
+    calls.HideCovered();
+    calls.Submit(renderer);
   }
   engine::SceneManager::Shutdown();
   SDL_DestroyRenderer(renderer);

@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "engine/app/FrameCounter.h"
@@ -25,6 +27,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -39,7 +42,15 @@
 namespace engine {
 namespace {
 
-constexpr double kLongestFrame = 0.1;  // a longer gap (a stall, the background) is not one frame's step
+constexpr double kLongestFrame = 0.1;
+
+// Taken when the program is loaded, before main: start-up figures count from here.
+const std::chrono::steady_clock::time_point g_process_start = std::chrono::steady_clock::now();
+
+double MillisecondsSinceProcessStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_process_start)
+      .count();
+}  // a longer gap (a stall, the background) is not one frame's step
 
 struct AppState {
   AppOptions options;
@@ -60,9 +71,16 @@ struct AppState {
   EventBool pause_event;
   EventVoid quit_requested_event;
   EventVoid quit_event;
+  DrawList frame_calls;  // this frame's calls
+  DrawList shown_calls;  // the calls of the frame on screen
+  bool shown_valid = false;
+  std::string scene_drawn;      // page textures are let go when the scene changes
+  bool scene_presented = true;  // the first frame of scene_drawn is on screen
   long bench_left = 0;
   bool benching = false;
+  bool bench_idle = false;  // second half: frames drawn only when something changed
   FrameStats stats;
+  FrameStats idle_stats;
   int exit_code = 0;
 };
 
@@ -128,6 +146,10 @@ void PollEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+        // The window's content may be gone (uncovered, resized, shown again): draw the next frame.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          Renderer::MarkContentChanged();
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) ChangePause(true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) ChangePause(false);
         break;
@@ -210,28 +232,77 @@ bool CreateOutput() {
   return true;
 }
 
+const char* RendererName() {
+  SDL_RendererInfo info;
+  return A().renderer && SDL_GetRendererInfo(A().renderer, &info) == 0 ? info.name : "unknown";
+}
+
+// The first half draws and presents every frame, as a frame where something moves; the second half lets
+// the stage sit untouched and draws only what changes.
 void StartBench() {
   AppState& a = A();
   a.benching = true;
+  a.bench_idle = false;
   a.bench_left = a.options.bench_frames;
   a.stats.Reserve(size_t(a.bench_left));
+  a.idle_stats.Reserve(size_t(a.bench_left));
   if (a.config.allocations.enable) a.config.allocations.enable(true);
-  Log::Infof("Bench: {} frames of scene {}", a.bench_left, SceneManager::ActiveName());
+  Log::Infof("Bench: {} frames of scene {}, drawn every frame, then {} untouched", a.bench_left,
+             SceneManager::ActiveName(), a.bench_left);
 }
 
 void FinishBench() {
   AppState& a = A();
   if (a.config.allocations.enable) a.config.allocations.enable(false);
   a.benching = false;
+  std::printf("bench: renderer %s, %dx%d pixels, %s atlas pages\n", RendererName(), Canvas::ScreenWidth(),
+              Canvas::ScreenHeight(), Atlas::DrawsHalfPages() ? "half-size" : "full-size");
   std::printf("%s\n", a.stats.Report().c_str());
+  if (a.idle_stats.Count() > 0) {
+    std::printf("%s\n", a.idle_stats.Report("idle").c_str());
+    const double active = a.stats.MeanCpu();
+    std::printf("bench: idle cpu per frame is %.1f %% of a drawn frame's\n",
+                active > 0 ? 100.0 * a.idle_stats.MeanCpu() / active : 0.0);
+  }
   if (!a.config.allocations.count) std::printf("bench: (allocation counting not available in this build)\n");
   std::fflush(stdout);
+}
+
+// Gathers the frame's calls and sends them to SDL when they differ from the frame on screen (or when the
+// frame must be drawn anyway); true when it drew.
+bool DrawFrame(bool must_draw) {
+  AppState& a = A();
+  if (SceneManager::ActiveName() != a.scene_drawn) {
+    // A new scene draws from other pages: the old scene's textures go, the used ones come back.
+    a.scene_drawn = SceneManager::ActiveName();
+    a.scene_presented = false;
+    Atlas::ReleaseTextures();
+    a.shown_valid = false;
+  }
+  a.frame_calls.Clear();
+  Renderer::DrawScenes(a.renderer, a.frame_calls);
+  a.counter->Draw(a.renderer, a.frame_calls);
+  const bool content_changed = Renderer::TakeContentChanged();
+  if (!must_draw && !content_changed && a.shown_valid && a.frame_calls.SameAs(a.shown_calls)) return false;
+  a.frame_calls.HideCovered();
+  SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(a.renderer, nullptr);
+  SDL_RenderClear(a.renderer);
+  a.frame_calls.Submit(a.renderer);
+  std::swap(a.frame_calls, a.shown_calls);
+  a.shown_valid = true;
+  return true;
+}
+
+double CpuMilliseconds() {
+  return 1000.0 * double(std::clock()) / double(CLOCKS_PER_SEC);
 }
 
 // One frame; false when the app should end.
 bool RunFrame() {
   AppState& a = A();
   const uint64_t start = SDL_GetPerformanceCounter();
+  const double cpu_start = a.benching ? CpuMilliseconds() : 0;
   const uint64_t allocations_before = a.config.allocations.count ? a.config.allocations.count() : 0;
   double dt = a.options.fixed_dt;
   double beyond = 0;  // real time past the frame step, still counted by the real-time clock
@@ -252,18 +323,19 @@ bool RunFrame() {
     if (!a.options.headless) SDL_Delay(50);
     return !a.quit && !(a.script && a.script->Finished());
   }
-  if (Input::KeyPressedThisFrame("F1")) a.counter->Toggle();
+  if (Input::KeyPressedThisFrame("F1")) {
+    a.counter->Toggle();
+    Renderer::MarkContentChanged();
+  }
 
   Time::BeginFrame(dt);
   Time::AdvanceRealtime(beyond);
   SceneManager::Frame(float(dt));
 
-  SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
-  SDL_RenderSetClipRect(a.renderer, nullptr);
-  SDL_RenderClear(a.renderer);
-  Renderer::DrawScenes(a.renderer);
   a.counter->Tick(dt);
-  a.counter->Draw(a.renderer);
+  // A screenshot shows the frame as drawn now, so it draws even when nothing changed.
+  const bool screenshot_due = a.script && a.script->HasPendingScreenshot();
+  const bool drawn = DrawFrame(screenshot_due || (a.benching && !a.bench_idle));
   if (a.script) {
     const std::string shot = a.script->TakePendingScreenshot();
     if (!shot.empty()) {
@@ -274,24 +346,38 @@ bool RunFrame() {
         a.script->Fail(a.script->ScreenshotLine(), "screenshot: cannot write " + shot + ": " + error);
     }
   }
+  if (drawn) {
+    SDL_RenderPresent(a.renderer);
+    if (!a.scene_presented) {
+      a.scene_presented = true;
+      Log::Infof("App: first frame of {} shown {:.0f} ms after start", a.scene_drawn,
+                 MillisecondsSinceProcessStart());
+    }
+  }
   if (a.benching) {
     const uint64_t end = SDL_GetPerformanceCounter();
     const uint64_t allocations =
         a.config.allocations.count ? a.config.allocations.count() - allocations_before : 0;
-    a.stats.Add(Seconds(end - start) * 1000.0, allocations);
+    (a.bench_idle ? a.idle_stats : a.stats)
+        .Add(Seconds(end - start) * 1000.0, allocations, CpuMilliseconds() - cpu_start, drawn);
   }
-  SDL_RenderPresent(a.renderer);
-  if (!a.options.headless && !a.vsync) {
+  if (!a.options.headless && !(a.vsync && drawn)) {
+    // Nothing presented paces the loop: sleep until the next frame is due, or an event comes.
     const double spent = Seconds(SDL_GetPerformanceCounter() - start);
     const double frame = 1.0 / a.target_fps;
-    if (spent < frame) SDL_Delay(Uint32((frame - spent) * 1000.0));
+    if (spent < frame) SDL_WaitEventTimeout(nullptr, int((frame - spent) * 1000.0));
   }
   ++a.frames_run;
 
   if (a.quit) return false;
   if (a.benching && --a.bench_left <= 0) {
-    FinishBench();
-    return false;
+    if (!a.bench_idle) {
+      a.bench_idle = true;
+      a.bench_left = a.options.bench_frames;
+    } else {
+      FinishBench();
+      return false;
+    }
   }
   const bool script_running = a.script && !a.script->Finished();
   if ((a.options.frames >= 0 && a.frames_run >= a.options.frames) ||
@@ -401,11 +487,15 @@ int App::Main(int argc, char** argv, Config config) {
   }
   Assets::SetRoots(roots);
 
+  Log::Debug(fmt::format("App: SDL started {:.0f} ms after start", MillisecondsSinceProcessStart()));
   if (!CreateOutput()) {
     Shutdown();
     return 1;
   }
+  Log::Debug(fmt::format("App: renderer {} ready {:.0f} ms after start", RendererName(),
+                         MillisecondsSinceProcessStart()));
   Audio::Open(o.headless);
+  Log::Debug(fmt::format("App: audio open {:.0f} ms after start", MillisecondsSinceProcessStart()));
   Atlas::Load();
   Fonts::Load();
   ComponentRegistry::RegisterEngineComponents();
@@ -416,6 +506,8 @@ int App::Main(int argc, char** argv, Config config) {
   Automation::RegisterState("app.time", [] { return fmt::format("{:.2f}", Time::SecondsSinceStart()); });
   Automation::RegisterState("app.paused", [] { return std::string(A().paused ? "true" : "false"); });
   if (a.config.register_scenes) a.config.register_scenes();
+  Log::Debug(fmt::format("App: atlas, fonts and scenes registered {:.0f} ms after start",
+                         MillisecondsSinceProcessStart()));
 
   if (o.check_templates) {
     const auto templates = Templates::ListAll();
@@ -437,6 +529,8 @@ int App::Main(int argc, char** argv, Config config) {
     return Shutdown();
   }
   SceneManager::Load(start);
+  Log::Debug(
+      fmt::format("App: scene {} built {:.0f} ms after start", start, MillisecondsSinceProcessStart()));
 
 #ifdef __EMSCRIPTEN__
   // The browser drives the frames; the loop hands control back after each one.

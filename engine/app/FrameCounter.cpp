@@ -39,8 +39,8 @@ void FrameCounter::Tick(double dt) {
   m_frames = 0;
 }
 
-void FrameCounter::Draw(SDL_Renderer* renderer) {
-  if (m_visible) Renderer::DrawTree(renderer, m_overlay->root());
+void FrameCounter::Draw(SDL_Renderer* renderer, DrawList& list) {
+  if (m_visible) Renderer::DrawTree(renderer, list, m_overlay->root());
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class DrawList;
 class Scene;
 class Text;
 
@@ -18,7 +19,7 @@ class FrameCounter {
   bool visible() const { return m_visible; }
   // Counts one frame of `dt` seconds.
   void Tick(double dt);
-  void Draw(SDL_Renderer* renderer);
+  void Draw(SDL_Renderer* renderer, DrawList& list);
 
  private:
   std::unique_ptr<Scene> m_overlay;  // a private tree so the label never shows in the game's scenes

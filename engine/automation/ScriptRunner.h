@@ -32,6 +32,7 @@ class ScriptRunner {
   int ExitCode() const { return m_exit_code; }
   // The screenshot to take after this frame's drawing ("" = none); cleared by reading.
   std::string TakePendingScreenshot();
+  bool HasPendingScreenshot() const { return !m_pending_screenshot.empty(); }
   // Reports a failure from outside (a screenshot that could not be written).
   void Fail(int line, const std::string& what);
   // The line of the command running now.

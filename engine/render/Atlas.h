@@ -1,9 +1,14 @@
 #pragma once
 // The sprite atlas baked by the art tools: "<asset root>/atlas/atlas.json" =
 //   {"scale": 2, "pages": ["atlas_0.png", ...],
-//    "sprites": {"name": {"page": 0, "x": 0, "y": 0, "w": 64, "h": 64, "border": [l, b, r, t]}}}
+//    "half_pages": ["atlas_0_half.png", ...],
+//    "sprites": {"name": {"page": 0, "x": 0, "y": 0, "w": 64, "h": 64, "border": [l, b, r, t], "opaque":
+//    true}}}
 // Positions and borders are in page pixels; a sprite's native size in layout units is its pixel size
-// divided by the scale. A missing sprite name is logged once and draws nothing.
+// divided by the scale. "opaque" sprites have no transparent pixel, so they are drawn without blending.
+// The half pages (optional) are the same pages at half the size; they are drawn whenever a layout unit
+// covers at most one screen pixel, where the full pages would only be sampled down. A missing sprite name
+// is logged once and draws nothing.
 #include <string>
 #include <string_view>
 
@@ -14,10 +19,18 @@ struct SDL_Texture;
 
 namespace engine {
 
+// Where a sprite lies on one page set, in that set's pixels.
+struct SpritePixels {
+  int x = 0, y = 0, w = 0, h = 0;
+  int border[4] = {0, 0, 0, 0};  // left, bottom, right, top
+};
+
 struct Sprite {
   int page = 0;
   int x = 0, y = 0, w = 0, h = 0;
   int border[4] = {0, 0, 0, 0};  // left, bottom, right, top in pixels
+  bool opaque = false;
+  SpritePixels half;  // on the half-size pages
   bool HasBorder() const { return border[0] || border[1] || border[2] || border[3]; }
 };
 
@@ -36,8 +49,16 @@ class Atlas {
   static float PixelScale();  // page pixels per layout unit
   static Vec2 NativeSize(const Sprite& sprite);
 
-  // Page textures, created on first use for the given renderer.
+  // Whether the half-size pages are drawn now (there are some and a layout unit is at most a pixel).
+  static bool DrawsHalfPages();
+  // The sprite's rectangle on the pages drawn now.
+  static SpritePixels PixelsOf(const Sprite& sprite);
+  // Page textures of the set drawn now, created on first use for the given renderer in its own pixel
+  // format (a copy between matching formats is the renderer's fast path).
   static SDL_Texture* PageTexture(SDL_Renderer* renderer, int page);
+  // Frees every page texture; pages still drawn come back on their next use.
+  static void ReleaseTextures();
+  static int TextureCount();
 };
 
 }  // namespace engine

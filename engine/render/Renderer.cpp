@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,9 +21,9 @@ SDL_Rect ToPixels(const Rect& px) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void SetClip(SDL_Renderer* renderer, const Rect& screen) {
+void SetClip(DrawList& list, const Rect& screen) {
   const SDL_Rect r = ToPixels(screen);
-  SDL_RenderSetClipRect(renderer, &r);
+  list.SetClip(r.x, r.y, r.w, r.h);
 }
 
 void DrawNode(DrawContext& ctx, Node* node, const Rect& clip) {
@@ -40,31 +41,44 @@ void DrawNode(DrawContext& ctx, Node* node, const Rect& clip) {
     }
   }
   if (ctx.alpha > 0 && inner.w > 0 && inner.h > 0) {
-    if (clip_changed) SetClip(ctx.renderer(), inner);
+    if (clip_changed) SetClip(ctx.list(), inner);
     for (const auto& c : node->components()) {
       if (!c->IsLive()) continue;
       if (auto* w = dynamic_cast<Widget*>(c.get())) w->Draw(ctx);
     }
     for (int i = 0; i < node->ChildCount(); ++i) DrawNode(ctx, node->Child(i), inner);
-    if (clip_changed) SetClip(ctx.renderer(), clip);
+    if (clip_changed) SetClip(ctx.list(), clip);
   }
   ctx.alpha = alpha_before;
 }
 
 }  // namespace
 
-void Renderer::DrawTree(SDL_Renderer* renderer, Node* root) {
-  if (!renderer || !root) return;
-  DrawContext ctx(renderer);
-  const Rect viewport = Canvas::ViewportPixels();
-  SetClip(renderer, viewport);
-  DrawNode(ctx, root, viewport);
-  SDL_RenderSetClipRect(renderer, nullptr);
+namespace {
+bool g_content_changed = true;
+}  // namespace
+
+void Renderer::MarkContentChanged() {
+  g_content_changed = true;
 }
 
-void Renderer::DrawScenes(SDL_Renderer* renderer) {
+bool Renderer::TakeContentChanged() {
+  const bool changed = g_content_changed;
+  g_content_changed = false;
+  return changed;
+}
+
+void Renderer::DrawTree(SDL_Renderer* renderer, DrawList& list, Node* root) {
+  if (!renderer || !root) return;
+  DrawContext ctx(renderer, list);
+  const Rect viewport = Canvas::ViewportPixels();
+  SetClip(list, viewport);
+  DrawNode(ctx, root, viewport);
+}
+
+void Renderer::DrawScenes(SDL_Renderer* renderer, DrawList& list) {
   for (Scene* scene : {SceneManager::Active(), SceneManager::Persistent()})
-    if (scene) DrawTree(renderer, scene->root());
+    if (scene) DrawTree(renderer, list, scene->root());
 }
 
 }  // namespace engine

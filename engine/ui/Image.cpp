@@ -59,6 +59,7 @@ void Image::Draw(DrawContext& ctx) {
   SDL_Texture* page = Atlas::PageTexture(ctx.renderer(), s->page);
   if (!page) return;
 
+  const SpritePixels px = Atlas::PixelsOf(*s);
   if (type == ImageType::Sliced && s->HasBorder()) {
     // Nine slices: corners keep their size (in layout units), edges and centre stretch.
     const float ps = Atlas::PixelScale();
@@ -77,43 +78,43 @@ void Image::Draw(DrawContext& ctx) {
     }
     const float xs[4] = {local.x, local.x + l, local.xMax() - r, local.xMax()};
     const float ys[4] = {local.y, local.y + b, local.yMax() - t, local.yMax()};  // bottom-up
-    const int sx[4] = {s->x, s->x + s->border[0], s->x + s->w - s->border[2], s->x + s->w};
-    const int sy[4] = {s->y + s->h, s->y + s->h - s->border[1], s->y + s->border[3], s->y};  // page y down
+    const int sx[4] = {px.x, px.x + px.border[0], px.x + px.w - px.border[2], px.x + px.w};
+    const int sy[4] = {px.y + px.h, px.y + px.h - px.border[1], px.y + px.border[3], px.y};  // page y down
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
         const Rect piece{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
         if (piece.w <= 0 || piece.h <= 0) continue;
         // On a mirrored node each piece lands mirrored in world space and is drawn flipped.
         ctx.DrawTexture(page, sx[col], sy[row + 1], sx[col + 1] - sx[col], sy[row] - sy[row + 1],
-                        to_world(piece), tint, flip_x, flip_y);
+                        to_world(piece), tint, flip_x, flip_y, s->opaque);
       }
     }
     return;
   }
 
   Rect r = local;
-  int src_x = s->x, src_y = s->y, src_w = s->w, src_h = s->h;
+  int src_x = px.x, src_y = px.y, src_w = px.w, src_h = px.h;
   if (type == ImageType::Filled) {
     const float f = std::clamp(fill_amount, 0.0f, 1.0f);
     if (fill_method == FillMethod::Horizontal) {
-      const int keep = int(float(s->w) * f + 0.5f);
+      const int keep = int(float(px.w) * f + 0.5f);
       if (fill_from_end) {
         r.x += r.w * (1 - f);
-        src_x += s->w - keep;
+        src_x += px.w - keep;
       }
       r.w *= f;
       src_w = keep;
     } else {
-      const int keep = int(float(s->h) * f + 0.5f);
+      const int keep = int(float(px.h) * f + 0.5f);
       if (fill_from_end)
         r.y += r.h * (1 - f);  // the top part stays; page y runs down
       else
-        src_y += s->h - keep;
+        src_y += px.h - keep;
       r.h *= f;
       src_h = keep;
     }
   }
-  ctx.DrawTexture(page, src_x, src_y, src_w, src_h, to_world(r), tint, flip_x, flip_y);
+  ctx.DrawTexture(page, src_x, src_y, src_w, src_h, to_world(r), tint, flip_x, flip_y, s->opaque);
 }
 
 }  // namespace engine

@@ -93,6 +93,7 @@ void ParticleEmitter::Draw(DrawContext& ctx) {
   }
   SDL_Texture* page = m_sprite ? Atlas::PageTexture(ctx.renderer(), m_sprite->page) : nullptr;
   if (!sprite.empty() && !page) return;  // a missing sprite draws nothing (logged once by the atlas)
+  const SpritePixels px = m_sprite ? Atlas::PixelsOf(*m_sprite) : SpritePixels{};
   for (const auto& p : m_pool) {
     if (!p.alive) continue;
     const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
@@ -102,7 +103,7 @@ void ParticleEmitter::Draw(DrawContext& ctx) {
     const Rect world{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     const Color c = Mix(start_color, end_color, t);
     if (page)
-      ctx.DrawTexture(page, m_sprite->x, m_sprite->y, m_sprite->w, m_sprite->h, world, c);
+      ctx.DrawTexture(page, px.x, px.y, px.w, px.h, world, c, false, false, m_sprite->opaque);
     else
       ctx.FillRect(world, c);
   }

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextMarkup.h"
@@ -192,6 +193,7 @@ float Text::PreferredWidth() {
 }
 
 void Text::Render(DrawContext& ctx) {
+  Renderer::MarkContentChanged();
   if (m_texture) SDL_DestroyTexture(m_texture);
   m_texture = nullptr;
   m_tex_w = m_tex_h = 0;

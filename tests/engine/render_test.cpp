@@ -11,6 +11,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -68,7 +69,10 @@ class RenderTest : public ::testing::Test {
   void Draw() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    engine::Renderer::DrawScenes(renderer);
+    calls.Clear();
+    engine::Renderer::DrawScenes(renderer, calls);
+    calls.HideCovered();
+    calls.Submit(renderer);
   }
   // The pixel at a world point, as 0xRRGGBB.
   uint32_t At(engine::Vec2 world) {
@@ -88,6 +92,7 @@ class RenderTest : public ::testing::Test {
   std::string dir;
   SDL_Surface* frame = nullptr;
   SDL_Renderer* renderer = nullptr;
+  engine::DrawList calls;
   Node* canvas = nullptr;
 };
 
@@ -196,3 +201,42 @@ TEST_F(RenderTest, ScreenshotWritesTheFrameAsPng) {
 }
 
 }  // namespace
+
+namespace {
+
+// A half-size page in other colours (blue where the full page is red) shows which set is drawn.
+void WriteHalfPage(const std::string& dir, bool with_file) {
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 0, 0, 255, 255));
+  if (with_file) ASSERT_EQ(IMG_SavePNG(page, (dir + "/atlas/atlas_0_half.png").c_str()), 0);
+  SDL_FreeSurface(page);
+  ASSERT_TRUE(
+      engine::Files::WriteTextAtomic(dir + "/atlas/atlas.json", R"({"scale": 2, "pages": ["atlas_0.png"],
+      "half_pages": ["atlas_0_half.png"],
+      "sprites": {"red": {"page": 0, "x": 0, "y": 0, "w": 2, "h": 2, "opaque": true}}})"));
+  ASSERT_TRUE(engine::Atlas::Load());
+}
+
+}  // namespace
+
+TEST_F(RenderTest, HalfPagesDrawWhereAUnitIsAtMostAPixelAndFullOnesElsewhere) {
+  WriteHalfPage(dir, true);
+  Picture(canvas, "red", {0, 0}, {100, 100});
+  Draw();
+  EXPECT_TRUE(engine::Atlas::DrawsHalfPages());
+  EXPECT_EQ(At({0, 0}), 0x0000FFu);
+  engine::Atlas::ReleaseTextures();  // they belong to the renderer that goes
+  Open(1440, 2560);                  // two pixels a unit: the full pages
+  Draw();
+  EXPECT_FALSE(engine::Atlas::DrawsHalfPages());
+  EXPECT_EQ(At({0, 0}), 0xFF0000u);
+}
+
+TEST_F(RenderTest, MissingHalfPagesFallBackToTheFullOnes) {
+  WriteHalfPage(dir, false);
+  Picture(canvas, "red", {0, 0}, {100, 100});
+  Draw();
+  EXPECT_EQ(At({0, 0}), 0xFF0000u);
+  EXPECT_FALSE(engine::Atlas::DrawsHalfPages());
+  EXPECT_TRUE(engine::Log::Seen("Atlas: half pages missing"));
+}

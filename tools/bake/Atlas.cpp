@@ -77,12 +77,52 @@ void Extrude(uint32_t* px, int stride, const RenderedSprite& r) {
     }
 }
 
+// True when no pixel of the sprite lets the background through (drawn without blending by the game).
+bool AllOpaque(const RenderedSprite& r) {
+  const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r.surface));
+  const int stride = cairo_image_surface_get_stride(r.surface) / 4;
+  for (int y = 0; y < r.h; ++y)
+    for (int x = 0; x < r.w; ++x)
+      if ((px[y * stride + x] >> 24) != 0xFF) return false;
+  return true;
+}
+
+// The page at half size, each pixel the mean of four (premultiplied, so edges keep their colour).
+cairo_surface_t* HalfPage(cairo_surface_t* page) {
+  const int w = cairo_image_surface_get_width(page), h = cairo_image_surface_get_height(page);
+  const int hw = (w + 1) / 2, hh = (h + 1) / 2;
+  cairo_surface_t* half = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, hw, hh);
+  cairo_surface_flush(half);
+  const auto* src = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(page));
+  auto* dst = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(half));
+  const int ss = cairo_image_surface_get_stride(page) / 4, ds = cairo_image_surface_get_stride(half) / 4;
+  for (int y = 0; y < hh; ++y)
+    for (int x = 0; x < hw; ++x) {
+      uint32_t sum[4] = {0, 0, 0, 0};
+      int n = 0;
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const int sx = 2 * x + dx, sy = 2 * y + dy;
+          if (sx >= w || sy >= h) continue;
+          const uint32_t p = src[sy * ss + sx];
+          for (int c = 0; c < 4; ++c) sum[c] += (p >> (8 * c)) & 0xFF;
+          ++n;
+        }
+      uint32_t out = 0;
+      for (int c = 0; c < 4; ++c) out |= ((sum[c] + uint32_t(n) / 2) / uint32_t(n)) << (8 * c);
+      dst[y * ds + x] = out;
+    }
+  cairo_surface_mark_dirty(half);
+  return half;
+}
+
 }  // namespace
 
 void Atlas::Write(const std::string& dir) const {
   nlohmann::json index;
   index["scale"] = kAtlasScale;
   index["pages"] = nlohmann::json::array();
+  index["half_pages"] = nlohmann::json::array();
   for (size_t p = 0; p < m_page_sizes.size(); ++p) {
     const auto [pw, ph] = m_page_sizes[p];
     cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
@@ -105,12 +145,19 @@ void Atlas::Write(const std::string& dir) const {
     // cairo un-premultiplies on writing, so the PNG holds straight alpha.
     if (cairo_surface_write_to_png(page, (dir + "/" + file).c_str()) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error("cannot write " + dir + "/" + file);
-    cairo_surface_destroy(page);
     index["pages"].push_back(file);
+    cairo_surface_t* half = HalfPage(page);
+    const std::string half_file = "atlas_" + std::to_string(p) + "_half.png";
+    if (cairo_surface_write_to_png(half, (dir + "/" + half_file).c_str()) != CAIRO_STATUS_SUCCESS)
+      throw std::runtime_error("cannot write " + dir + "/" + half_file);
+    cairo_surface_destroy(half);
+    cairo_surface_destroy(page);
+    index["half_pages"].push_back(half_file);
   }
   nlohmann::json sprites = nlohmann::json::object();
   for (const auto& r : m_sprites) {
     nlohmann::json s = {{"page", r.page}, {"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}};
+    if (AllOpaque(r)) s["opaque"] = true;
     const auto& b = r.def->border;
     if (b[0] > 0 || b[1] > 0 || b[2] > 0 || b[3] > 0) {
       s["border"] = nlohmann::json::array();
