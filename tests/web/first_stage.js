@@ -194,7 +194,13 @@ async function main() {
     check(await waitState('ui.stage', '1-1-2'), 'Next starts stage 2');
     check(await waitState('ui.popups', '-'), 'the result popup is gone');
     await settle();
-    await page.waitForTimeout(1500);
+    // Stage 2 is the fifth screen shown: the full-screen ad comes up and is closed by a touch once its
+    // close button shows.
+    check(await waitState('ads.showing', 'interstitial'), 'the fifth screen brings a full-screen ad');
+    await page.waitForTimeout(3200);
+    await tapNode('SimulatedAds/Interstitial/Close', 'the ad\'s close button');
+    check(await waitState('ads.showing', 'none'), 'the close button closes the ad');
+    await page.waitForTimeout(500);
     await shot('way-in-6-stage-2.png');
     await tapNode('Canvas/SceneRoot/SceneInGame/InGameScreen/HUD/Top/Back', 'the in-game back button');
     check(await waitState('ui.scene', 'SceneStageList'), 'the back button returns to the stage list');
