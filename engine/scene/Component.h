@@ -46,6 +46,7 @@ class Component {
   bool m_started = false;
   bool m_live = false;
   bool m_watch_stop = false;
+  bool m_gone = false;  // its node is being freed: no hook fires again
 };
 
 }  // namespace engine

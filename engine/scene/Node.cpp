@@ -13,6 +13,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Refresh() {
+  if (m_gone) return;  // its tree is being torn down
   const bool live = m_enabled && m_node && m_node->IsLive() && m_node->IsActiveInTree();
   if (m_node && m_node->IsLive() && m_node->IsActiveInTree() && !m_awoken) {
     m_awoken = true;
@@ -43,17 +44,36 @@ void Component::NotifyStopped() {
 Node::Node(std::string name) : m_name(std::move(name)) {}
 
 Node::~Node() {
-  // Children go first, then this node's components (OnDisable for live ones, then OnDestroy).
+  // The whole subtree says goodbye while it is still whole: every live component is disabled (top-down,
+  // as a deactivation does), then every awoken one is told it goes, and only then is anything freed. A
+  // hook may therefore still reach its children's components. The children's own destructors find
+  // nothing left to tell.
+  DisableTree();
+  DestroyTree();
   m_children.clear();
-  for (auto& c : m_components) {
-    if (c->m_live) {
-      c->m_live = false;
-      c->OnDisable();
-      c->NotifyStopped();
-    }
-    if (c->m_awoken) c->OnDestroy();
-  }
   m_components.clear();
+}
+
+void Node::DisableTree() {
+  for (size_t i = 0; i < m_components.size(); ++i) {
+    Component* c = m_components[i].get();
+    c->m_gone = true;  // never woken or enabled again, whatever the hooks do to the tree meanwhile
+    if (!c->m_live) continue;
+    c->m_live = false;
+    c->OnDisable();
+    c->NotifyStopped();
+  }
+  for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->DisableTree();
+}
+
+void Node::DestroyTree() {
+  for (size_t i = 0; i < m_components.size(); ++i) {
+    Component* c = m_components[i].get();
+    if (!c->m_awoken) continue;
+    c->m_awoken = false;
+    c->OnDestroy();
+  }
+  for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->DestroyTree();
 }
 
 Node* Node::AddChild(std::unique_ptr<Node> child, int index) {

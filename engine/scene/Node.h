@@ -108,6 +108,8 @@ class Node {
   friend class Scene;
   void AttachComponent(std::unique_ptr<Component> component);
   void RefreshLive();  // re-evaluates every component's live state in this subtree
+  void DisableTree();  // teardown: OnDisable for every live component below, the tree still whole
+  void DestroyTree();  // teardown: OnDestroy for every awoken component below, the tree still whole
   void UpdateTree(float dt, bool late);
 
   std::string m_name;

@@ -19,6 +19,19 @@ struct Probe : engine::Component {
 
 struct Solo : SceneSingleton<Solo> {};
 
+// A parent part that still talks to its child's part when it stops, as a screen unhooking its buttons does.
+bool g_child_alive = false;
+struct ChildPart : engine::Component {
+  ChildPart() { g_child_alive = true; }
+  ~ChildPart() override { g_child_alive = false; }
+  void OnDisable() override { g_trace += "d"; }
+  void OnDestroy() override { g_trace += "x"; }
+};
+struct ParentPart : engine::Component {
+  void OnDisable() override { g_trace += g_child_alive ? "D" : "D(child gone)"; }
+  void OnDestroy() override { g_trace += g_child_alive ? "X" : "X(child gone)"; }
+};
+
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,6 +56,37 @@ TEST_F(SceneTest, HooksRunInOrderAndDetachedTreesSleep) {
   engine::SceneManager::Frame(1 / 60.f);
   popup->SetActive(true);
   EXPECT_EQ(g_trace, "AESUUDE");
+}
+
+TEST_F(SceneTest, TeardownTellsTheWholeTreeBeforeFreeingAny) {
+  struct Case {
+    const char* how;
+    void (*end)(engine::Node* parent);
+    const char* trace;
+  };
+  const Case cases[] = {
+      // A scene change frees a live tree: every part is disabled, then told it goes, children still there.
+      {"scene change", [](engine::Node*) { engine::SceneManager::Load("Test"); }, "DdXx"},
+      {"shutdown", [](engine::Node*) { engine::SceneManager::Shutdown(); }, "DdXx"},
+      // Destroy detaches first (the disables run then), and the free at the frame's end only says goodbye.
+      {"destroy",
+       [](engine::Node* p) {
+         p->Destroy();
+         engine::SceneManager::Frame(1 / 60.f);
+       },
+       "DdXx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    engine::SceneManager::Load("Test");
+    engine::Node* parent = Root()->CreateChild("Screen");
+    parent->AddComponent<ParentPart>();
+    parent->CreateChild("Button")->AddComponent<ChildPart>();
+    g_trace.clear();
+    c.end(parent);
+    EXPECT_EQ(g_trace, c.trace);
+    EXPECT_FALSE(g_child_alive);
+  }
 }
 
 TEST_F(SceneTest, PathsTransformsAndSiblings) {

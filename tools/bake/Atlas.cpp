@@ -118,44 +118,74 @@ cairo_surface_t* HalfPage(cairo_surface_t* page) {
 
 }  // namespace
 
+namespace {
+
+// One page of placed sprites, with its half-size copy, into dir; the file names go to the index.
+void WritePage(const std::string& dir, const std::string& name, std::pair<int, int> size,
+               const std::vector<RenderedSprite>& placed, nlohmann::json& index) {
+  cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.first, size.second);
+  cairo_t* cr = cairo_create(page);
+  for (const auto& r : placed) {
+    cairo_set_source_surface(cr, r.surface, r.x, r.y);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    cairo_fill(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(page);
+  auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(page));
+  const int stride = cairo_image_surface_get_stride(page) / 4;
+  for (const auto& r : placed) Extrude(px, stride, r);
+  cairo_surface_mark_dirty(page);
+  const std::string file = name + ".png";
+  // cairo un-premultiplies on writing, so the PNG holds straight alpha.
+  if (cairo_surface_write_to_png(page, (dir + "/" + file).c_str()) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot write " + dir + "/" + file);
+  index["pages"].push_back(file);
+  cairo_surface_t* half = HalfPage(page);
+  const std::string half_file = name + "_half.png";
+  if (cairo_surface_write_to_png(half, (dir + "/" + half_file).c_str()) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot write " + dir + "/" + half_file);
+  cairo_surface_destroy(half);
+  cairo_surface_destroy(page);
+  index["half_pages"].push_back(half_file);
+}
+
+}  // namespace
+
 void Atlas::Write(const std::string& dir) const {
   nlohmann::json index;
   index["scale"] = kAtlasScale;
   index["pages"] = nlohmann::json::array();
   index["half_pages"] = nlohmann::json::array();
   for (size_t p = 0; p < m_page_sizes.size(); ++p) {
-    const auto [pw, ph] = m_page_sizes[p];
-    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-    cairo_t* cr = cairo_create(page);
-    for (const auto& r : m_sprites) {
-      if (r.page != static_cast<int>(p)) continue;
-      cairo_set_source_surface(cr, r.surface, r.x, r.y);
-      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-      cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-      cairo_fill(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(page);
-    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(page));
-    const int stride = cairo_image_surface_get_stride(page) / 4;
+    std::vector<RenderedSprite> placed;
     for (const auto& r : m_sprites)
-      if (r.page == static_cast<int>(p)) Extrude(px, stride, r);
-    cairo_surface_mark_dirty(page);
-    const std::string file = "atlas_" + std::to_string(p) + ".png";
-    // cairo un-premultiplies on writing, so the PNG holds straight alpha.
-    if (cairo_surface_write_to_png(page, (dir + "/" + file).c_str()) != CAIRO_STATUS_SUCCESS)
-      throw std::runtime_error("cannot write " + dir + "/" + file);
-    index["pages"].push_back(file);
-    cairo_surface_t* half = HalfPage(page);
-    const std::string half_file = "atlas_" + std::to_string(p) + "_half.png";
-    if (cairo_surface_write_to_png(half, (dir + "/" + half_file).c_str()) != CAIRO_STATUS_SUCCESS)
-      throw std::runtime_error("cannot write " + dir + "/" + half_file);
-    cairo_surface_destroy(half);
-    cairo_surface_destroy(page);
-    index["half_pages"].push_back(half_file);
+      if (r.page == static_cast<int>(p)) placed.push_back(r);
+    WritePage(dir, "atlas_" + std::to_string(p), m_page_sizes[p], placed, index);
   }
+  // The loading screen's sprites once more on a small page of their own after the others, so the first
+  // frame decodes that page only; the big pages keep their layout.
+  std::vector<RenderedSprite> first;
+  for (const auto& r : m_sprites)
+    for (const char* name : kFirstPageSprites)
+      if (r.def->name == name) first.push_back(r);
+  std::vector<PackItem> items;
+  for (const auto& r : first) items.push_back({r.w + 2 * kPadding, r.h + 2 * kPadding});
+  const PackResult packed = PackPages(items, kPageSize);
+  if (!first.empty() && packed.page_sizes.size() != 1)
+    throw std::runtime_error("the loading screen's sprites do not fit one page");
+  const int first_page = static_cast<int>(m_page_sizes.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    first[i].page = first_page;
+    first[i].x = packed.places[i].x + kPadding;
+    first[i].y = packed.places[i].y + kPadding;
+  }
+  if (!first.empty()) WritePage(dir, "atlas_first", packed.page_sizes[0], first, index);
   nlohmann::json sprites = nlohmann::json::object();
-  for (const auto& r : m_sprites) {
+  for (RenderedSprite r : m_sprites) {
+    for (const auto& f : first)
+      if (f.def == r.def) r = f;
     nlohmann::json s = {{"page", r.page}, {"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}};
     if (AllOpaque(r)) s["opaque"] = true;
     const auto& b = r.def->border;

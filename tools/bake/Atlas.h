@@ -12,6 +12,9 @@ namespace bake {
 constexpr int kAtlasScale = 2;   // pixels per layout unit
 constexpr int kPageSize = 2048;  // largest page edge
 constexpr int kPadding = 2;      // extruded pixels around every sprite
+// What the loading screen draws: also packed on a small page of its own ("atlas_first"), so that the first
+// frame waits for that page only.
+constexpr const char* kFirstPageSprites[] = {"bg_title", "logo_hexfit", "counter_pill", "white"};
 
 struct RenderedSprite {
   const SpriteDef* def = nullptr;
