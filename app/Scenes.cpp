@@ -10,6 +10,8 @@
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
+#include "services/ShareClass.h"
+#include "ui/LoadingScreen.h"
 #include "ui/MainScene.h"
 
 namespace hexfit {
@@ -27,9 +29,13 @@ void ApplyDeviceLanguage() {
 }  // namespace
 
 void RegisterScenes() {
+  // A desktop or browser has no share sheet: the shared text goes to the clipboard for the player to paste.
+  ShareClass::SetShareSheet(
+      [](const std::string&, const std::string& text) { return engine::Device::SetClipboard(text); });
   engine::SceneManager::Register("Intro", [](engine::Scene& scene) {
     ApplyDeviceLanguage();
     BuildIntroScene(scene);
+    BuildLoadingScreen(scene);
   });
   RegisterMainScene();
   // The engine's own demo, kept as a check of the platform layer (`--start-scene Demo`).

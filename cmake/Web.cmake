@@ -104,4 +104,15 @@ function(hexfit_web_executable target)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/shell.js"
       "$<TARGET_FILE_DIR:${target}>/shell.js"
     VERBATIM)
+  # The loading screen's logo and background, which the page shows while the game downloads (baked beside
+  # the native build's baked folder).
+  get_filename_component(splash "${HEXFIT_WEB_BAKED_FROM}/../splash" ABSOLUTE)
+  if(EXISTS "${splash}/logo_hexfit.png")
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${splash}/logo_hexfit.png" "${splash}/bg_title.png"
+        "$<TARGET_FILE_DIR:${target}>"
+      VERBATIM)
+  else()
+    message(WARNING "No splash pictures at ${splash}: the page shows its loading line without the art.")
+  endif()
 endfunction()

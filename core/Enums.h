@@ -32,3 +32,51 @@ enum class ACHIEVEMENT_TYPE : int { VISIT = 0, VIEW_AD = 1, GET_STAR = 2, CLEAR_
 enum class ACHIEVEMENT_STATE : int { ENABLE = 0, CLEAR = 1, COMPLETE = 2 };
 
 enum class IN_HOUSE_ADS_TYPE : int { LANTERN = 0, ORCHARD = 1, HINT = 2, MAX = 3 };
+
+// The screens and popups of the main scene, as the screen manager names them (`UIManager::SCENE_TYPE`,
+// `UIManager::POPUP_TYPE`). Declared here so stage play can ask for one without knowing the screen side.
+enum class SCENE_TYPE {
+  NONE = 0,
+  TITLE = 1,
+  THEME_LIST = 2,
+  STAGE_LIST = 3,
+  DAILY_LIST = 4,
+  QUEST_LIST = 5,
+  INGAME = 6,
+};
+
+enum class POPUP_TYPE {
+  NONE = 0,
+  POPUP_NOTICE = 1,
+  POPUP_QUIT = 2,
+  POPUP_NOTICE_DAILY = 3,
+  POPUP_REWARD = 4,
+  POPUP_PAUSE = 5,
+  POPUP_OPTION = 6,
+  POPUP_HINT_VIDEO = 7,
+  POPUP_NOTICE_HINT = 8,
+  POPUP_RESULT_CLEAR_STAGE = 9,
+  POPUP_RESULT_CLEAR_HINT_STAGE = 10,
+  POPUP_RESULT_CLEAR_THEME = 11,
+  POPUP_DAILY_CLEAR = 12,
+  POPUP_DAILY_BONUS = 13,
+  POPUP_NOTICE_THEME = 14,
+  POPUP_ACHIEVEMENT_REWARD = 15,
+};
+
+// The sound manager's effect and button sounds (`SoundManager::SOUND_EFFECT_TYPE`, `SOUND_UI_TYPE`).
+enum class SOUND_EFFECT_TYPE {
+  BLOCK_SELECT = 0,
+  BLOCK_PUT_FAIL = 1,
+  BLOCK_PUT_MAP = 2,
+  BLOCK_RESET = 3,
+  BLOCK_CLEAR_EFFECT = 4,
+  CLEAR_POPUP = 5,
+  HINT_USE = 6,
+  HINT_GET = 7,
+  OPEN_MODE_THEME = 8,
+  CAST_DICE = 9,
+  THEME_CLEAR = 10,
+};
+
+enum class SOUND_UI_TYPE { NONE = 0, OK = 1, CANCEL = 2 };

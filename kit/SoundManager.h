@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Enums.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
@@ -16,20 +17,9 @@
 
 class SoundManager : public SceneSingleton<SoundManager> {
  public:
-  enum class SOUND_EFFECT_TYPE {
-    BLOCK_SELECT = 0,
-    BLOCK_PUT_FAIL = 1,
-    BLOCK_PUT_MAP = 2,
-    BLOCK_RESET = 3,
-    BLOCK_CLEAR_EFFECT = 4,
-    CLEAR_POPUP = 5,
-    HINT_USE = 6,
-    HINT_GET = 7,
-    OPEN_MODE_THEME = 8,
-    CAST_DICE = 9,
-    THEME_CLEAR = 10,
-  };
-  enum class SOUND_UI_TYPE { NONE = 0, OK = 1, CANCEL = 2 };
+  // Declared with the shared enumerations so stage play can name them (core/Enums.h).
+  using SOUND_EFFECT_TYPE = ::SOUND_EFFECT_TYPE;
+  using SOUND_UI_TYPE = ::SOUND_UI_TYPE;
   enum class SOUND_BGM_TYPE { BGM = 0, RESULT = 1 };
 
   engine::AudioSource* source_bgm = nullptr;

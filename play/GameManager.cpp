@@ -20,10 +20,6 @@
 #include "play/SceneInGame.h"
 #include "play/TutorialClassic.h"
 #include "services/AdManager.h"
-#include "ui/UIManager.h"
-
-using play_bridge::POPUP_TYPE;
-using play_bridge::SOUND_EFFECT_TYPE;
 
 namespace {
 constexpr const char* kTutorialTemplate = "Tutorial/TutorialClassic";
@@ -58,8 +54,8 @@ void GameManager::Init() {
   m_initialized = true;
   // The screen manager keeps the in-game screen hidden until a stage opens; build its views now so the
   // board and the pool exist from the start, as the first stage expects.
-  if (!m_views_ready && UIManager::HasInstance() && UIManager::Instance()->scene_in_game)
-    UIManager::Instance()->scene_in_game->Build();
+  if (!m_views_ready)
+    if (SceneInGame* screen = play_bridge::InGameScreen()) screen->Build();
   InitViews();
   ChangeDragThreshold(false);
 }
@@ -111,6 +107,12 @@ void GameManager::StartGame() {
   m_start_sequence = engine::StartSequence(this, ShowStartEffect());
 }
 
+void GameManager::RestartGame() {
+  m_replay = true;
+  StartGame();
+  m_replay = false;
+}
+
 bool GameManager::LoadStageData() {
   auto& stage = *Hub().stage;
   const TableStage* table = TableManager::Instance().stage->GetStageData(
@@ -118,7 +120,8 @@ bool GameManager::LoadStageData() {
   if (!table) return false;
   m_stage = table;
   blockmanager->RemoveBlocks();
-  const StageSaveData* saved = stage.m_select_stage_data;
+  // A restart plays the stage afresh; opened from the list, a cleared stage shows how it was solved.
+  const StageSaveData* saved = m_replay ? nullptr : stage.m_select_stage_data;
   const bool clear_layout =
       saved && saved->isClear && Hub().m_game_type == GAME_TYPE::NORMAL && Hub().isLoadClearData;
   hexamanager->SetStageData(*table, clear_layout ? &saved->list_clear_blocks : nullptr);
@@ -252,7 +255,7 @@ engine::Sequence GameManager::EndGame() {
     // and every control is inert, so take the player back to the mission list.
     engine::Log::Info("Daily stage ended without a clear: back to the daily list");
     play_bridge::ShowFadeInOut(0.5f, [this] {
-      play_bridge::OpenScene(play_bridge::SCENE_TYPE::DAILY_LIST);
+      play_bridge::OpenScene(SCENE_TYPE::DAILY_LIST);
       CloseGame();
     });
   }

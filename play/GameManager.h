@@ -39,6 +39,9 @@ class GameManager : public SceneSingleton<GameManager> {
   bool IsInitialized() const { return m_initialized; }
 
   void StartGame();
+  // Plays the selected stage again from an empty board, also when it is cleared and cleared stages are
+  // shown solved (the result popup's restart).
+  void RestartGame();
   bool LoadStageData();
   engine::Sequence ShowStartEffect();
   void CheckTutorial();
@@ -76,6 +79,7 @@ class GameManager : public SceneSingleton<GameManager> {
   bool m_views_ready = false;
   bool m_app_hooks = false;
   bool m_end_pending = false;
+  bool m_replay = false;  // the running start is a restart: the saved layout is not shown
   const TableStage* m_stage = nullptr;
   engine::SequenceHandle m_start_sequence;
   engine::SequenceHandle m_end_sequence;

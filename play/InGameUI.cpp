@@ -15,10 +15,6 @@
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 
-using play_bridge::POPUP_TYPE;
-using play_bridge::SCENE_TYPE;
-using play_bridge::SOUND_UI_TYPE;
-
 namespace {
 
 DataManager& Hub() {
@@ -134,7 +130,7 @@ void InGameUI::OnClickOption() {
 
 void InGameUI::OnClickReset() {
   if (!Playing()) return;
-  play_bridge::PlayEffectSound(play_bridge::SOUND_EFFECT_TYPE::BLOCK_RESET);
+  play_bridge::PlayEffectSound(SOUND_EFFECT_TYPE::BLOCK_RESET);
   play_bridge::PlayUISound(SOUND_UI_TYPE::OK);
   GameManager::Instance()->ReSetAllBlocks();
 }

@@ -2,9 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/seq/Sequence.h"
-#include "kit/SoundManager.h"
 #include "kit/TextImageManager.h"
-#include "ui/UIManager.h"
 
 namespace play_bridge {
 namespace {
@@ -20,9 +18,19 @@ void Record(const char* what, const char* name) {
   calls.push_back(std::string(what) + " " + name);
 }
 
+PlayScreens* g_screens = nullptr;
 bool g_fading = false;
+// The block-clear row's place while no screen side plays the sounds.
+int g_block_clear_effect_index = 0;
 
 }  // namespace
+
+void SetScreens(PlayScreens* screens) {
+  g_screens = screens;
+}
+PlayScreens* Screens() {
+  return g_screens;
+}
 
 const char* PopupName(POPUP_TYPE type) {
   switch (type) {
@@ -76,12 +84,11 @@ const char* EffectName(SOUND_EFFECT_TYPE type) {
   return i >= 0 && i < 11 ? names[i] : "?";
 }
 
-// Without a screen manager in the scene (tests, the stage runner) nothing opens: the wish is logged like a
-// missing template.
+// Without a screen side nothing opens: the wish is logged like a missing template.
 void OpenPopup(POPUP_TYPE type) {
   Record("popup", PopupName(type));
-  if (UIManager::HasInstance()) {
-    UIManager::Instance()->OpenPopup(type);
+  if (g_screens) {
+    g_screens->OpenPopup(type);
     return;
   }
   engine::Log::Infof("No Resources = Popup/{} (no screen manager)", PopupName(type));
@@ -89,13 +96,13 @@ void OpenPopup(POPUP_TYPE type) {
 
 void ClosePopup(POPUP_TYPE type) {
   Record("close", PopupName(type));
-  if (UIManager::HasInstance()) UIManager::Instance()->ClosePopup(type);
+  if (g_screens) g_screens->ClosePopup(type);
 }
 
 void OpenScene(SCENE_TYPE type) {
   Record("scene", SceneName(type));
-  if (UIManager::HasInstance()) {
-    UIManager::Instance()->OpenScene(type);
+  if (g_screens) {
+    g_screens->OpenScene(type);
     return;
   }
   engine::Log::Infof("Open scene {} (no screen manager)", SceneName(type));
@@ -103,13 +110,13 @@ void OpenScene(SCENE_TYPE type) {
 
 void SetModeBackground() {
   Record("background", "MODE");
-  if (UIManager::HasInstance()) UIManager::Instance()->ChangeBackground(UIManager::BACKGROUND_TYPE::MODE);
+  if (g_screens) g_screens->SetModeBackground();
 }
 
 void ShowFadeInOut(float seconds, std::function<void()> on_dark) {
   Record("fade", "");
-  if (UIManager::HasInstance()) {
-    UIManager::Instance()->ShowFadeInOut(seconds, std::move(on_dark), nullptr);
+  if (g_screens) {
+    g_screens->ShowFadeInOut(seconds, std::move(on_dark));
     return;
   }
   g_fading = true;
@@ -123,25 +130,33 @@ void ShowFadeInOut(float seconds, std::function<void()> on_dark) {
 }
 
 bool IsFadeRunning() {
-  if (UIManager::HasInstance()) return UIManager::Instance()->m_fade_type != FADE_TYPE::NONE;
+  if (g_screens) return g_screens->IsFadeRunning();
   return g_fading;
 }
 
 void PlayEffectSound(SOUND_EFFECT_TYPE type) {
   Record("sfx", EffectName(type));
-  SoundManager::Instance()->PlayEffectSound(type);
+  if (g_screens) g_screens->PlayEffectSound(type);
 }
 
 void PlayUISound(SOUND_UI_TYPE type) {
   Record("ui", type == SOUND_UI_TYPE::CANCEL ? "CANCEL" : "OK");
-  SoundManager::Instance()->PlayUISound(type);
+  if (g_screens) g_screens->PlayUISound(type);
 }
 
 void SetBlockClearEffectIndex(int index) {
-  SoundManager::Instance()->m_block_clear_effect_index = index;
+  if (g_screens) {
+    g_screens->SetBlockClearEffectIndex(index);
+    return;
+  }
+  g_block_clear_effect_index = index;
 }
 int BlockClearEffectIndex() {
-  return SoundManager::Instance()->m_block_clear_effect_index;
+  return g_screens ? g_screens->BlockClearEffectIndex() : g_block_clear_effect_index;
+}
+
+SceneInGame* InGameScreen() {
+  return g_screens ? g_screens->InGameScreen() : nullptr;
 }
 
 const std::vector<std::string>& History() {

@@ -7,9 +7,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "play/GameManager.h"
+#include "play/PlayBridge.h"
 #include "play/PlayComponents.h"
 #include "play/SceneInGame.h"
-#include "ui/UIManager.h"
 
 bool OpenStageForDebug(int mode, int theme, int stage, bool daily) {
   RegisterPlayComponents();
@@ -26,8 +26,8 @@ bool OpenStageForDebug(int mode, int theme, int stage, bool daily) {
 
   engine::Scene* scene = engine::SceneManager::Active();
   if (!scene) return false;
-  // The screen manager shows the in-game screen when it runs; otherwise it is put under the canvas here.
-  if (UIManager::HasInstance()) UIManager::Instance()->OpenScene(UIManager::SCENE_TYPE::INGAME);
+  // The screen side shows the in-game screen when it runs; otherwise it is put under the canvas here.
+  if (play_bridge::PlayScreens* screens = play_bridge::Screens()) screens->OpenScene(SCENE_TYPE::INGAME);
   SceneInGame* screen = scene->root()->FindInTree<SceneInGame>(true);
   if (!screen) {
     engine::Node* canvas = engine::Canvas::CreateRoot(scene->root());

@@ -3,5 +3,5 @@
 #include "play/PlayBridge.h"
 
 void PlaySoundAnimation::PlaySound() {
-  play_bridge::PlayEffectSound(play_bridge::SOUND_EFFECT_TYPE::THEME_CLEAR);
+  play_bridge::PlayEffectSound(SOUND_EFFECT_TYPE::THEME_CLEAR);
 }

@@ -12,7 +12,6 @@
 #include "play/HintEffect.h"
 #include "play/InGameUI.h"
 #include "play/PlayBridge.h"
-#include "ui/UIManager.h"
 
 bool SceneInGame::Build() {
   if (m_built) return m_map && m_blocks;
@@ -40,12 +39,12 @@ void SceneInGame::AndroidBackKey() {
   DataManager& hub = DataManager::Instance();
   if (hub.uidata->m_is_tutorial || play_bridge::IsFadeRunning() || hub.m_game_state != GAME_STATE::PLAY)
     return;
-  play_bridge::OpenPopup(play_bridge::POPUP_TYPE::POPUP_PAUSE);
+  play_bridge::OpenPopup(POPUP_TYPE::POPUP_PAUSE);
 }
 
 void SceneInGame::Update(float /*dt*/) {
-  // The screen manager routes the back key when it runs; without it the screen takes the key itself.
-  if (!UIManager::HasInstance() && engine::Input::BackPressed()) AndroidBackKey();
+  // The screen side routes the back key when it runs; without it the screen takes the key itself.
+  if (!play_bridge::Screens() && engine::Input::BackPressed()) AndroidBackKey();
     // Development builds, and release builds started with --debug: F5 clears the stage by putting every
     // block at its solution cell.
 #ifdef HEXFIT_RELEASE_BUILD

@@ -1,7 +1,7 @@
 #pragma once
 // The in-game screen: the board, the waiting area, the block views and the HUD, built from the layout
 // "InGame/InGameScreen" and handed to the stage play controller. The back key opens the pause popup.
-#include "ui/SceneBase.h"
+#include "kit/SceneBase.h"
 
 class GameBlockManager;
 class GameMapManager;

@@ -15,8 +15,6 @@
 #include "play/GameManager.h"
 #include "play/PlayBridge.h"
 
-using play_bridge::SOUND_EFFECT_TYPE;
-
 namespace {
 
 DataManager& Hub() {

@@ -9,9 +9,11 @@
 #include "engine/automation/Automation.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "play/GameManager.h"
+#include "play/PlayDebug.h"
 #include "ui/DebugPopupKeys.h"
 #include "ui/DebugStage.h"
-#include "ui/PlayLink.h"
+#include "ui/NoticeTexts.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -33,8 +35,8 @@ std::string SceneName(UIManager::SCENE_TYPE type) {
   return name ? name : "NONE";
 }
 
-constexpr const char* kStates[] = {"ui.scene",  "ui.scene_pre", "ui.scenes",
-                                   "ui.popups", "ui.fade",      "ui.backdrop"};
+constexpr const char* kStates[] = {"ui.scene",    "ui.scene_pre", "ui.scenes",     "ui.popups", "ui.fade",
+                                   "ui.backdrop", "ui.stage",     "ui.open_modes", "ui.stars",  "ui.hints"};
 
 }  // namespace
 
@@ -62,6 +64,17 @@ void Main::Awake() {
     const auto& s = *DataManager::Instance().stage;
     return fmt::format("{}-{}-{}", int(s.m_select_mode), s.m_select_theme_index, s.m_select_stage_index);
   });
+  // What the player owns: the star and hint counts and the modes open to them.
+  engine::Automation::RegisterState("ui.stars",
+                                    [] { return std::to_string(DataManager::Instance().m_star_count); });
+  engine::Automation::RegisterState("ui.hints",
+                                    [] { return std::to_string(DataManager::Instance().m_hint_count); });
+  engine::Automation::RegisterState("ui.open_modes", [] {
+    std::string out;
+    for (const GameModeData& m : DataManager::Instance().stage->m_mode_data)
+      if (m.isOpen) out += (out.empty() ? "" : ",") + std::string(notice_texts::ModeName(m.mode));
+    return out.empty() ? std::string("-") : out;
+  });
   engine::Automation::RegisterState("ui.backdrop", [] {
     engine::Node* back = UIManager::Instance()->m_trans_back;
     return std::string(back && back->IsActiveSelf() ? "on" : "off");
@@ -87,7 +100,7 @@ engine::Sequence Main::Run() {
   ui->Init();
   ui->OpenScene(UIManager::SCENE_TYPE::TITLE);
   co_await engine::WaitFrame();
-  play_link::InitGame();
+  GameManager::Instance()->Init();
 
   DebugStageRequest& debug = PendingDebugStage();
   if (debug.requested) {
@@ -96,7 +109,7 @@ engine::Sequence Main::Run() {
       engine::Log::Error("Main: --stage is a developer entry; start a release build with --debug to use it");
     } else {
       ui->OpenScene(UIManager::SCENE_TYPE::INGAME);
-      play_link::OpenStageForDebug(debug.mode, debug.theme, debug.stage, debug.daily);
+      OpenStageForDebug(debug.mode, debug.theme, debug.stage, debug.daily);
     }
   }
 }

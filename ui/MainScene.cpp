@@ -8,10 +8,11 @@
 #include "kit/FadeInOut.h"
 #include "kit/SoundManager.h"
 #include "kit/TextImageManager.h"
+#include "play/PlayComponents.h"
+#include "play/SceneInGame.h"
 #include "ui/DebugPopupKeys.h"
 #include "ui/FadeImage.h"
 #include "ui/Main.h"
-#include "ui/PlayLink.h"
 #include "ui/UIComponents.h"
 #include "ui/UIManager.h"
 
@@ -59,7 +60,10 @@ void BuildMainScene(engine::Scene& scene) {
   fade->SetActive(false);
 
   // The in-game screen lives in the scene itself, first among the screens.
-  ui->m_scene_in_game_base = play_link::CreateSceneInGame(ui->m_trans_scene_root, &ui->scene_in_game);
+  engine::Node* in_game = ui->m_trans_scene_root->CreateChild("SceneInGame");
+  in_game->SetActive(false);
+  ui->scene_in_game = in_game->AddComponent<SceneInGame>();
+  ui->m_scene_in_game_base = ui->scene_in_game;
 
   auto* sound = Part(layout, "Sound")->AddComponent<SoundManager>();
   sound->Bind();
@@ -71,6 +75,6 @@ void BuildMainScene(engine::Scene& scene) {
 
 void RegisterMainScene() {
   RegisterUIComponents();
-  play_link::RegisterComponents();
+  RegisterPlayComponents();
   engine::SceneManager::Register("Main", BuildMainScene);
 }

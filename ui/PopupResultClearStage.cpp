@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kit/SoundManager.h"
-#include "ui/PlayLink.h"
+#include "play/GameManager.h"
 #include "ui/ResultRules.h"
 #include "ui/UIManager.h"
 
@@ -130,9 +130,9 @@ void PopupResultClearStage::OnClickNext() {
     RequestInterstitial();
     Close();
     DataManager::Instance().stage->SetNextStage();
-    play_link::CloseGame();
+    GameManager::Instance()->CloseGame();
     UIManager::Instance()->OpenScene(UIManager::SCENE_TYPE::INGAME);
-    play_link::StartGame();
+    GameManager::Instance()->StartGame();
   });
 }
 
@@ -141,9 +141,9 @@ void PopupResultClearStage::OnClickRestart() {
   Leave([this] {
     RequestInterstitial();
     Close();
-    play_link::CloseGame();
+    GameManager::Instance()->CloseGame();
     UIManager::Instance()->OpenScene(UIManager::SCENE_TYPE::INGAME);
-    play_link::StartGame();
+    GameManager::Instance()->RestartGame();
   });
 }
 
@@ -153,7 +153,7 @@ void PopupResultClearStage::OnClickTitle() {
     RequestInterstitial();
     Close();
     UIManager::Instance()->OpenScene(UIManager::SCENE_TYPE::TITLE);
-    play_link::CloseGame();
+    GameManager::Instance()->CloseGame();
   });
 }
 
@@ -165,7 +165,7 @@ void PopupResultClearStage::OnClickOK() {
     const bool complete = result_rules::IsModeComplete(DataManager::Instance().stage->m_select_mode_data);
     UIManager::Instance()->OpenScene(complete ? UIManager::SCENE_TYPE::TITLE
                                               : UIManager::SCENE_TYPE::THEME_LIST);
-    play_link::CloseGame();
+    GameManager::Instance()->CloseGame();
   });
 }
 
@@ -176,6 +176,6 @@ void PopupResultClearStage::AndroidBackKey() {
     RequestInterstitial();
     Close();
     UIManager::Instance()->OpenScene(UIManager::SCENE_TYPE::THEME_LIST);
-    play_link::CloseGame();
+    GameManager::Instance()->CloseGame();
   });
 }

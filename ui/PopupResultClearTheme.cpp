@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "kit/SoundManager.h"
 #include "kit/TextImageManager.h"
-#include "ui/PlayLink.h"
+#include "play/GameManager.h"
 #include "ui/ResultRules.h"
 #include "ui/UIManager.h"
 
@@ -102,7 +102,7 @@ void PopupResultClearTheme::BackTheme() {
         Close();
         UIManager::Instance()->OpenScene(complete ? UIManager::SCENE_TYPE::TITLE
                                                   : UIManager::SCENE_TYPE::THEME_LIST);
-        play_link::CloseGame();
+        GameManager::Instance()->CloseGame();
       },
       nullptr);
 }

@@ -8,9 +8,16 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Properties.h"
 #include "kit/ImageNumber.h"
+#include "kit/list/Custom_ScrollrectTemplates.h"
+#include "ui/LoadingScreen.h"
+#include "ui/PopupHintVideo.h"
+#include "ui/PopupNotice.h"
+#include "ui/PopupNoticeHint.h"
+#include "ui/PopupNoticeTheme.h"
 #include "ui/PopupResultClearHintStage.h"
 #include "ui/PopupResultClearStage.h"
 #include "ui/PopupResultClearTheme.h"
+#include "ui/SceneTitle.h"
 
 namespace {
 
@@ -58,6 +65,7 @@ bool NoProperties(T&, const json& p, std::string& e) {
 void RegisterUIComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::RegisterEngineComponents();
+  QxBase::RegisterScrollrectComponents();
   if (!ComponentRegistry::IsRegistered("Animator"))
     ComponentRegistry::RegisterType<engine::Animator>(
         "Animator",
@@ -69,4 +77,10 @@ void RegisterUIComponents() {
                                                              NoProperties<PopupResultClearHintStage>);
   ComponentRegistry::RegisterType<PopupResultClearTheme>("PopupResultClearTheme",
                                                          NoProperties<PopupResultClearTheme>);
+  ComponentRegistry::RegisterType<LoadingScreen>("LoadingScreen", NoProperties<LoadingScreen>);
+  ComponentRegistry::RegisterType<SceneTitle>("SceneTitle", NoProperties<SceneTitle>);
+  ComponentRegistry::RegisterType<PopupNotice>("PopupNotice", NoProperties<PopupNotice>);
+  ComponentRegistry::RegisterType<PopupNoticeTheme>("PopupNoticeTheme", NoProperties<PopupNoticeTheme>);
+  ComponentRegistry::RegisterType<PopupHintVideo>("PopupHintVideo", NoProperties<PopupHintVideo>);
+  ComponentRegistry::RegisterType<PopupNoticeHint>("PopupNoticeHint", NoProperties<PopupNoticeHint>);
 }

@@ -74,6 +74,14 @@ const char* UIManager::PopupClassName(POPUP_TYPE type) {
   return i >= 1 && i <= 15 ? names[i] : nullptr;
 }
 
+UIManager::UIManager() {
+  if (Existing() == this) play_bridge::SetScreens(&m_play_screens);
+}
+
+UIManager::~UIManager() {
+  if (play_bridge::Screens() == &m_play_screens) play_bridge::SetScreens(nullptr);
+}
+
 // ---- Screens ----
 
 void UIManager::Init() {
@@ -83,6 +91,9 @@ void UIManager::Init() {
 }
 
 void UIManager::OpenScene(SCENE_TYPE type) {
+  // A screen that cannot be built (its template is missing) opens nothing and the current screen stays,
+  // so the player is never left on a bare background.
+  if (const char* name = SceneClassName(type); name && !GetSceneByName(name, true)) return;
   const SCENE_TYPE previous = m_scene_current;
   m_scene_pre = previous;
   m_scene_current = type;

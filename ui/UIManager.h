@@ -13,10 +13,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/Enums.h"
 #include "engine/scene/SceneSingleton.h"
 #include "kit/FadeInOut.h"
+#include "kit/SceneBase.h"
 #include "ui/PopupBase.h"
-#include "ui/SceneBase.h"
+#include "ui/UIPlayScreens.h"
 
 namespace engine {
 class Node;
@@ -25,34 +27,14 @@ class SceneInGame;
 
 class UIManager : public SceneSingleton<UIManager>, public IFadeStateReceiver {
  public:
-  enum class SCENE_TYPE {
-    NONE = 0,
-    TITLE = 1,
-    THEME_LIST = 2,
-    STAGE_LIST = 3,
-    DAILY_LIST = 4,
-    QUEST_LIST = 5,
-    INGAME = 6,
-  };
-  enum class POPUP_TYPE {
-    NONE = 0,
-    POPUP_NOTICE = 1,
-    POPUP_QUIT = 2,
-    POPUP_NOTICE_DAILY = 3,
-    POPUP_REWARD = 4,
-    POPUP_PAUSE = 5,
-    POPUP_OPTION = 6,
-    POPUP_HINT_VIDEO = 7,
-    POPUP_NOTICE_HINT = 8,
-    POPUP_RESULT_CLEAR_STAGE = 9,
-    POPUP_RESULT_CLEAR_HINT_STAGE = 10,
-    POPUP_RESULT_CLEAR_THEME = 11,
-    POPUP_DAILY_CLEAR = 12,
-    POPUP_DAILY_BONUS = 13,
-    POPUP_NOTICE_THEME = 14,
-    POPUP_ACHIEVEMENT_REWARD = 15,
-  };
+  // Declared with the shared enumerations so stage play can name them (core/Enums.h).
+  using SCENE_TYPE = ::SCENE_TYPE;
+  using POPUP_TYPE = ::POPUP_TYPE;
   enum class BACKGROUND_TYPE { TITLE = 0, MODE = 1 };
+
+  // The running instance answers stage play (play/PlayBridge.h) for as long as it lives.
+  UIManager();
+  ~UIManager() override;
 
   // Set up by BuildMainScene before the manager is first used.
   engine::Node* m_trans_scene_root = nullptr;
@@ -139,6 +121,8 @@ class UIManager : public SceneSingleton<UIManager>, public IFadeStateReceiver {
   PopupBase* OpenPopupByName(std::string_view class_name);
 
  private:
+  UIPlayScreens m_play_screens{*this};
+
   template <class T>
   static const std::string& ClassName() {
     static const std::string name = engine::ShortTypeName(typeid(T));

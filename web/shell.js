@@ -1,5 +1,5 @@
 // The page around the game: sizes the canvas to the window in portrait with letterboxing (sharp on dense
-// screens), shows a loading line, forwards the game's output to the console and keeps the browser's back
+// screens), shows the loading screen's art with a bar and a loading line while the data downloads, forwards the game's output to the console and keeps the browser's back
 // gesture inside the game (it becomes the game's back key). Loaded before hexfit.js.
 'use strict';
 (function () {
@@ -7,6 +7,8 @@
   const ASPECT = 720 / 1280;
   const canvas = document.getElementById('canvas');
   const status = document.getElementById('status');
+  const splash = document.getElementById('splash');
+  const splashFill = splash ? splash.querySelector('.fill') : null;
 
   // --- layout ---------------------------------------------------------------------------------------------
   // CSS size = the largest 9:16 box in the window, centred (black bars elsewhere). SDL sees that the canvas
@@ -22,6 +24,12 @@
     canvas.style.height = h + 'px';
     canvas.style.left = Math.floor((vw - w) / 2) + 'px';
     canvas.style.top = Math.floor((vh - h) / 2) + 'px';
+    if (splash) {
+      splash.style.width = canvas.style.width;
+      splash.style.height = canvas.style.height;
+      splash.style.left = canvas.style.left;
+      splash.style.top = canvas.style.top;
+    }
   }
   layout();
   // Registered before the game starts, so this runs before SDL's own resize handler reads the CSS size.
@@ -35,7 +43,12 @@
     if (started && !status.classList.contains('error')) return;
     if (/^Running/.test(text || '')) text = '';
     const m = /^Downloading data\.\.\. \((\d+)\/(\d+)\)/.exec(text || '');
-    if (m) text = 'Loading… ' + Math.floor((100 * Number(m[1])) / Math.max(1, Number(m[2]))) + '%';
+    if (m) {
+      const share = Number(m[1]) / Math.max(1, Number(m[2]));
+      text = 'Loading… ' + Math.floor(100 * share) + '%';
+      // The page's bar covers the download; the game's own loading screen takes over from there.
+      if (splashFill) splashFill.style.width = (93 * share).toFixed(1) + '%';
+    }
     status.textContent = text || '';
     status.style.display = text ? 'block' : 'none';
   }
@@ -99,6 +112,7 @@
     postRun: [function () {
       started = true;
       status.style.display = 'none';
+      if (splash) splash.style.display = 'none';
       canvas.focus();
     }],
     onAbort: function (what) {

@@ -391,6 +391,7 @@ int App::Main(int argc, char** argv, Config config) {
   Files::SetDataDir(data_dir);
   Prefs::Open(Files::Join(data_dir, "prefs.json"));
   Log::Infof("App: data folder {}", data_dir);
+  for (const auto& [key, value] : setup.prefs) Prefs::SetInt(key, value);
 
   std::vector<std::string> roots = o.asset_roots;
   for (const auto& r : a.config.default_asset_roots) roots.push_back(r);

@@ -114,6 +114,14 @@ ParsedScript ParseScript(std::string_view text, std::string_view file) {
         ok = false;
         why = "data-dir must come before the first command that runs frames";
       }
+    } else if (n == "pref") {
+      ok = a.size() == 2 && !a[0].empty() && ToNumber(a[1], c.number) && IsWhole(c.number);
+      why = "pref needs a key and a whole number";
+      c.setup = true;
+      if (ok && ran_frames) {
+        ok = false;
+        why = "pref must come before the first command that runs frames";
+      }
     } else if (n == "clock") {
       ok = a.size() == 1 && ParseIso(a[0]).has_value();
       why = "clock needs a date-time like 2026-12-23T08:00:00";

@@ -65,6 +65,8 @@ ScriptRunner::Setup ScriptRunner::RunLeadingSetup() {
       Device::SetCountryOverride(c.args[0]);
     } else if (c.name == "scene") {
       setup.start_scene = c.args[0];
+    } else if (c.name == "pref") {
+      setup.prefs.emplace_back(c.args[0], int(c.number));
     } else if (c.name == "data-dir") {
       if (c.args[0] == "fresh") {
         setup.data_dir = FreshDataDir();
@@ -245,8 +247,8 @@ ScriptRunner::Result ScriptRunner::Execute(const ScriptCommand& c, double dt) {
     Expect(c);
   } else if (n == "quit") {
     m_finished = true;
-  } else if (n == "data-dir") {
-    Fail(c.line, "data-dir must come before the first command that runs frames");
+  } else if (n == "data-dir" || n == "pref") {
+    Fail(c.line, n + " must come before the first command that runs frames");
   }
   return Result::Next;
 }

@@ -3,6 +3,7 @@
 // frame's update; input commands take the frames they need (a tap presses in one frame and releases in the
 // next), checks and dumps take none, a screenshot is taken after the frame's drawing.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/automation/Script.h"
@@ -21,6 +22,8 @@ class ScriptRunner {
   struct Setup {
     std::string data_dir;  // "" = not given; a fresh folder is already created
     std::string start_scene;
+    // Integer preferences written into the data folder's store before the first scene loads.
+    std::vector<std::pair<std::string, int>> prefs;
   };
   Setup RunLeadingSetup();
 

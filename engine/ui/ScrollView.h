@@ -66,6 +66,9 @@ class ScrollView : public Component,
   void SetVelocity(Vec2 v) { m_velocity = v; }
   void StopMovement() { m_velocity = {}; }
   bool dragging() const { return m_dragging; }
+  // Moves the point a running drag measures from, after the owner moved the content under the finger
+  // (a looping list wrapping to its other copy), so the drag carries on from there.
+  void MoveDragOrigin(Vec2 delta) { m_content_start += delta; }
 
   Vec2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
   void SetNormalizedPosition(Vec2 p) {

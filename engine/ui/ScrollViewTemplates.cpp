@@ -51,29 +51,6 @@ bool ApplyLayoutGroup(LayoutGroup& g, const json& p, std::string& e) {
   return true;
 }
 
-bool ApplyScrollView(ScrollView& s, const json& p, std::string& e) {
-  std::string movement;
-  if (!props::OnlyKeys(p,
-                       {"vertical", "horizontal", "movement", "elasticity", "inertia", "deceleration_rate",
-                        "content", "viewport"},
-                       e) ||
-      !props::Read(p, "vertical", s.vertical, e) || !props::Read(p, "horizontal", s.horizontal, e) ||
-      !props::Read(p, "movement", movement, e) || !props::Read(p, "elasticity", s.elasticity, e) ||
-      !props::Read(p, "inertia", s.inertia, e) ||
-      !props::Read(p, "deceleration_rate", s.deceleration_rate, e) ||
-      !props::Read(p, "content", s.content_path, e) || !props::Read(p, "viewport", s.viewport_path, e))
-    return false;
-  if (movement == "elastic")
-    s.movement_type = ScrollView::MovementType::Elastic;
-  else if (movement == "clamped")
-    s.movement_type = ScrollView::MovementType::Clamped;
-  else if (movement == "unrestricted")
-    s.movement_type = ScrollView::MovementType::Unrestricted;
-  else if (!movement.empty())
-    return (e = "movement must be elastic, clamped or unrestricted"), false;
-  return true;
-}
-
 bool ApplyLayoutElement(LayoutElement& l, const json& p, std::string& e) {
   return props::OnlyKeys(p,
                          {"ignore_layout", "min_width", "min_height", "preferred_width", "preferred_height",
@@ -96,9 +73,32 @@ bool ApplyAnimator(Animator& a, const json& p, std::string& e) {
 
 }  // namespace
 
+bool ReadScrollViewProperties(ScrollView& s, const json& p, std::string& e) {
+  std::string movement;
+  if (!props::OnlyKeys(p,
+                       {"vertical", "horizontal", "movement", "elasticity", "inertia", "deceleration_rate",
+                        "content", "viewport"},
+                       e) ||
+      !props::Read(p, "vertical", s.vertical, e) || !props::Read(p, "horizontal", s.horizontal, e) ||
+      !props::Read(p, "movement", movement, e) || !props::Read(p, "elasticity", s.elasticity, e) ||
+      !props::Read(p, "inertia", s.inertia, e) ||
+      !props::Read(p, "deceleration_rate", s.deceleration_rate, e) ||
+      !props::Read(p, "content", s.content_path, e) || !props::Read(p, "viewport", s.viewport_path, e))
+    return false;
+  if (movement == "elastic")
+    s.movement_type = ScrollView::MovementType::Elastic;
+  else if (movement == "clamped")
+    s.movement_type = ScrollView::MovementType::Clamped;
+  else if (movement == "unrestricted")
+    s.movement_type = ScrollView::MovementType::Unrestricted;
+  else if (!movement.empty())
+    return (e = "movement must be elastic, clamped or unrestricted"), false;
+  return true;
+}
+
 void RegisterScrollAndLayoutComponents() {
   if (ComponentRegistry::IsRegistered("ScrollView")) return;
-  ComponentRegistry::RegisterType<ScrollView>("ScrollView", ApplyScrollView);
+  ComponentRegistry::RegisterType<ScrollView>("ScrollView", ReadScrollViewProperties);
   ComponentRegistry::RegisterType<VerticalLayoutGroup>(
       "VerticalLayoutGroup",
       [](VerticalLayoutGroup& g, const json& p, std::string& e) { return ApplyLayoutGroup(g, p, e); });

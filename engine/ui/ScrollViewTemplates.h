@@ -8,8 +8,16 @@
 //   {"type": "LayoutElement", "min_width": 0, "min_height": 185, "preferred_width": -1, ...}
 //   {"type": "Animator", "controller": "Anim/Popup"}  (or "default" and "triggers", see Animator.h)
 // Called once by ComponentRegistry::RegisterEngineComponents; idempotent.
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+
 namespace engine {
 
+class ScrollView;
+
 void RegisterScrollAndLayoutComponents();
+// The "ScrollView" entry's properties, for components built on the scroll view.
+bool ReadScrollViewProperties(ScrollView& view, const nlohmann::json& props, std::string& error);
 
 }  // namespace engine

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/templates/Binder.h"
 #include "kit/SoundManager.h"
 #include "kit/TextImageManager.h"
 #include "ui/MainScene.h"
-#include "ui/PlayLink.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -29,19 +29,18 @@ class MainSceneTest : public uitest::UiTest {
   UIManager* ui = nullptr;
 };
 
-TEST_F(MainSceneTest, StartsOnTheTitleWhichIsNotBuiltYet) {
+TEST_F(MainSceneTest, StartsOnTheTitle) {
   Step();
   EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::TITLE);
-  EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneTitle"));
-  EXPECT_TRUE(ui->m_list_open_scene.empty());
+  EXPECT_FALSE(engine::Log::Seen("No Resources = Scene/SceneTitle"));
+  ASSERT_EQ(ui->m_list_open_scene.size(), 1u);
+  EXPECT_EQ(engine::ShortTypeName(typeid(*ui->m_list_open_scene[0])), "SceneTitle");
   EXPECT_FALSE(ui->m_obj_background_mode->IsActiveSelf());
   EXPECT_FALSE(ui->m_trans_back->IsActiveSelf());
   EXPECT_FALSE(ui->fadeInOut->node()->IsActiveSelf());
-  if (play_link::Available()) {
-    ASSERT_EQ(ui->m_list_cached_scene.size(), 1u);
-    EXPECT_EQ(ui->m_list_cached_scene[0], ui->m_scene_in_game_base);
-    EXPECT_FALSE(ui->m_scene_in_game_base->node()->IsActiveSelf());
-  }
+  ASSERT_EQ(ui->m_list_cached_scene.size(), 2u);  // the in-game screen first, then the title
+  EXPECT_EQ(ui->m_list_cached_scene[0], ui->m_scene_in_game_base);
+  EXPECT_FALSE(ui->m_scene_in_game_base->node()->IsActiveSelf());
   EXPECT_FALSE(DataManager::Instance().stage->m_mode_data.empty());  // loaded on the way in
   Step();
   // The backdrop sits in the popup root, the fade above everything.

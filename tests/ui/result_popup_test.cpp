@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "play/GameBlockManager.h"
+#include "play/GameManager.h"
 #include "ui/MainScene.h"
 #include "ui/PopupResultClearHintStage.h"
 #include "ui/PopupResultClearStage.h"
@@ -68,6 +70,12 @@ class ResultPopupTest : public uitest::UiTest {
     ui = UIManager::Instance();
     Steps(2);
     engine::Log::ClearHistory();
+  }
+  // The popup opened `type`, or asked for it when that screen is not part of this build yet (a missing
+  // template leaves the current screen in place and is logged).
+  bool LedTo(UIManager::SCENE_TYPE type) const {
+    return ui->m_scene_current == type ||
+           engine::Log::Seen(std::string("No Resources = Scene/") + UIManager::SceneClassName(type));
   }
   void Select(int theme, int stage) {
     auto& s = *DataManager::Instance().stage;
@@ -151,8 +159,7 @@ TEST_F(ResultPopupTest, HomeLeavesThroughTheFadeOnceEvenWhenTappedTwice) {
   ToBlack();
   EXPECT_EQ(p->m_popup_anim_state, STATE::CLOSE_ANIMATION);
   EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::TITLE);
-  EXPECT_EQ(engine::Log::CountSeen("No Resources = Scene/SceneTitle"), 1);
-  EXPECT_EQ(DataManager::Instance().ads->changeSceneCount, scenes);  // the title is not built yet
+  EXPECT_EQ(DataManager::Instance().ads->changeSceneCount, scenes + 1);  // one screen opened
   StepSeconds(0.6f);
   EXPECT_FALSE(ui->isOpenPopup(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE));
   EXPECT_EQ(ui->m_fade_type, FADE_TYPE::NONE);
@@ -166,8 +173,7 @@ TEST_F(ResultPopupTest, BackKeyReturnsToTheThemeListAlsoAfterTheLastStage) {
   EXPECT_EQ(p->m_popup_anim_state, STATE::CLOSE_ANIMATION);  // at once, before the fade
   ui->IsAndroidBackKey();                                    // and a second key does nothing
   ToBlack();
-  EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::THEME_LIST);
-  EXPECT_EQ(engine::Log::CountSeen("No Resources = Scene/SceneThemeList"), 1);
+  EXPECT_TRUE(LedTo(UIManager::SCENE_TYPE::THEME_LIST));
   StepSeconds(0.6f);
   EXPECT_TRUE(ui->m_list_open_popup.empty());
 }
@@ -231,7 +237,7 @@ TEST_F(ResultPopupTest, HintStageThatCompletedTheThemeLeadsToTheThemePopup) {
   OpenClip();
   Click(theme->m_btm_ok);
   ToBlack();
-  EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::THEME_LIST);
+  EXPECT_TRUE(LedTo(UIManager::SCENE_TYPE::THEME_LIST));
   StepSeconds(0.6f);
   EXPECT_TRUE(ui->m_list_open_popup.empty());
 }
@@ -287,10 +293,50 @@ TEST_F(ResultPopupTest, RestartPlaysTheSameStageAndOkLeavesTheTheme) {
     Click(c.restart ? p->m_btn_restart : p->m_btn_ok);
     ToBlack();
     EXPECT_EQ(DataManager::Instance().stage->m_select_stage_index, c.stage_after) << c.stage;
-    EXPECT_EQ(ui->m_scene_current, c.scene_after) << c.stage;
+    EXPECT_TRUE(LedTo(c.scene_after)) << c.stage;
     StepSeconds(0.6f);
     EXPECT_TRUE(ui->m_list_open_popup.empty()) << c.stage;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A restart from the stage result plays the stage again on an empty board, though the stage is now
+// cleared and cleared stages are shown solved by default; opened as a list does it, the same cleared stage
+// shows its solved layout and its blocks stay put.
+TEST_F(ResultPopupTest, RestartOfAClearedStageStartsFromAnEmptyBoard) {
+  ASSERT_TRUE(DataManager::Instance().isLoadClearData);
+  GameManager* game = GameManager::Instance();
+  auto placed = [game] {
+    int n = 0;
+    for (const BlockData& b : game->hexamanager->GetListBlockData()) n += b.state == BLOCK_STATE::PUT_MAP;
+    return n;
+  };
+  Select(1, 3);
+  ui->OpenScene(UIManager::SCENE_TYPE::INGAME);
+  game->StartGame();
+  StepSeconds(1.5f);
+  ASSERT_EQ(DataManager::Instance().m_game_state, GAME_STATE::PLAY);
+  ASSERT_TRUE(game->PlaceAllAtSolution());
+  StepSeconds(4);
+  ASSERT_TRUE(DataManager::Instance().stage->m_select_stage_data->isClear);
+  auto* p = dynamic_cast<PopupResultClearStage*>(ui->m_list_open_popup.back());
+  ASSERT_NE(p, nullptr);
+  OpenClip();
+  Click(p->m_btn_restart);
+  ToBlack();
+  StepSeconds(1.5f);
+  EXPECT_EQ(DataManager::Instance().stage->m_select_stage_index, 3);
+  EXPECT_EQ(DataManager::Instance().m_game_state, GAME_STATE::PLAY);
+  EXPECT_EQ(placed(), 0);
+  EXPECT_TRUE(game->blockmanager->m_is_enable_move_block);
+  // The same cleared stage opened from the list shows how it was solved.
+  game->CloseGame();
+  game->StartGame();
+  StepSeconds(1.5f);
+  EXPECT_FALSE(game->blockmanager->m_is_enable_move_block);
 }
 
 }  // namespace

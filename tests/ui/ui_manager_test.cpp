@@ -186,8 +186,13 @@ TEST_F(UIManagerTest, MissingTemplateIsLoggedAndOpensNothing) {
   ui->OpenScene(SCENE_TYPE::TITLE);
   ui->OpenScene(SCENE_TYPE::STAGE_LIST);  // no template for it in this test
   EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneStageList"));
-  EXPECT_TRUE(ui->m_list_open_scene.empty());
-  EXPECT_EQ(ui->m_scene_current, SCENE_TYPE::STAGE_LIST);
+  // The title stays: nothing was closed and the history did not move.
+  auto* title = Scene<probe::SceneTitle>();
+  EXPECT_EQ(ui->m_list_open_scene, std::vector<SceneBase*>{title});
+  EXPECT_TRUE(title->node()->IsActiveSelf());
+  EXPECT_EQ(title->hides, 0);
+  EXPECT_EQ(ui->m_scene_current, SCENE_TYPE::TITLE);
+  EXPECT_EQ(ui->m_scene_pre, SCENE_TYPE::NONE);
   ui->OpenPopup(POPUP_TYPE::POPUP_PAUSE);
   EXPECT_TRUE(engine::Log::Seen("No Resources = Popup/PopupPause"));
   EXPECT_TRUE(ui->m_list_open_popup.empty());

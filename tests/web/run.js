@@ -330,6 +330,14 @@ async function main() {
     const seen = await page.evaluate(() => window.hexfitStatusSeen || []);
     check(seen.some((t) => /^Loading/.test(t)), `a loading line shows while the game loads (${JSON.stringify(seen.slice(0, 4))}...)`);
     check(!status.shown, `the loading line is gone once the game runs (last text "${status.text}")`);
+    // The loading screen's art stood on the page while the data downloaded, and gave way to the game.
+    const splash = await page.evaluate(() => {
+      const s = document.getElementById('splash');
+      const img = s ? s.querySelector('img') : null;
+      return {logo: img ? img.naturalWidth : 0, shown: s ? getComputedStyle(s).display !== 'none' : false};
+    });
+    check(splash.logo > 0, `the page shows the game's logo while it loads (${splash.logo} px wide)`);
+    check(!splash.shown, 'the loading art of the page is gone once the game runs');
 
     const start = await game.shot(path.join(out, 'browser-start.png'));
     const diff = layoutDifference(start, desktop);

@@ -2,7 +2,7 @@
 // and renders a labelled contact sheet for review.
 //
 //   hexfit-bake --art assets/art --atlas-out DIR [--contact-sheet PATH.png [--contact-group TITLE]]
-//               [--preview SCREEN.png] [--sprite-list PATH.md]
+//               [--preview SCREEN.png] [--sprite-list PATH.md] [--splash-out DIR]
 //   hexfit-bake --art assets/art --fonts-out DIR [--language assets/Tables/language.json]
 #include <chrono>
 #include <filesystem>
@@ -30,8 +30,24 @@ nlohmann::json ReadJson(const std::string& path) {
 
 int Usage() {
   std::cerr << "usage: hexfit-bake --art DIR [--atlas-out DIR] [--contact-sheet PNG] [--sprite-list MD]\n"
+               "                   [--splash-out DIR]\n"
                "                   [--fonts-out DIR [--language JSON]]\n";
   return 2;
+}
+
+// The pictures the browser page shows while the game downloads: the loading screen's own logo and
+// background, as plain PNGs beside the page.
+void WriteSplash(const bake::Atlas& atlas, const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  for (const char* name : {"logo_hexfit", "bg_title"}) {
+    const bake::RenderedSprite* found = nullptr;
+    for (const bake::RenderedSprite& s : atlas.Sprites())
+      if (s.def->name == name) found = &s;
+    if (!found) throw std::runtime_error(std::string("the splash needs the sprite ") + name);
+    const std::string file = dir + "/" + name + ".png";
+    if (cairo_surface_write_to_png(found->surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
+      throw std::runtime_error("cannot write " + file);
+  }
 }
 
 }  // namespace
@@ -48,7 +64,7 @@ int main(int argc, char** argv) {
   try {
     const auto start = std::chrono::steady_clock::now();
     if (args.count("--atlas-out") || args.count("--contact-sheet") || args.count("--preview") ||
-        args.count("--sprite-list")) {
+        args.count("--sprite-list") || args.count("--splash-out")) {
       // The words are pictures: drawing them in a fallback face would change the look unnoticed.
       if (bake::ResolvedFamily("Noto Sans Display Bold") != "Noto Sans Display")
         throw std::runtime_error("the display font Noto Sans Display is missing (package fonts-noto-core)");
@@ -56,7 +72,8 @@ int main(int argc, char** argv) {
       bake::SpriteSet set;
       bake::AddAllSprites(set, src);
       if (args.count("--sprite-list")) bake::WriteSpriteList(set, args["--sprite-list"]);
-      if (args.count("--atlas-out") || args.count("--contact-sheet") || args.count("--preview")) {
+      if (args.count("--atlas-out") || args.count("--contact-sheet") || args.count("--preview") ||
+          args.count("--splash-out")) {
         bake::Atlas atlas(set);
         atlas.Build();
         if (args.count("--atlas-out")) {
@@ -77,6 +94,7 @@ int main(int argc, char** argv) {
           cairo_surface_write_to_png(screen, popup.c_str());
           cairo_surface_destroy(screen);
         }
+        if (args.count("--splash-out")) WriteSplash(atlas, args["--splash-out"]);
         if (args.count("--contact-sheet"))
           bake::WriteContactSheet(atlas, args["--contact-sheet"], args["--contact-group"]);
         std::cout << "hexfit-bake: " << set.Sprites().size() << " sprites\n";
