@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/TableStage.h"
-#include "engine/scene/Vec2.h"
+#include "engine/base/Vec2.h"
 
 struct GridCell {
   int x = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // A 3-vector of the tween and Bezier data. Our scene is flat (z is always 0): x and y reach the node,
 // z is carried along so that data written for three axes keeps its meaning.
-#include "engine/scene/Vec2.h"
+#include "engine/base/Vec2.h"
 
 struct Vec3 {
   float x = 0, y = 0, z = 0;

@@ -9,8 +9,8 @@
 
 #include "core/Enums.h"
 #include "core/TableStage.h"
+#include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 #include "engine/seq/Sequence.h"
 #include "kit/Vec3.h"
 

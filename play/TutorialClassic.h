@@ -5,8 +5,8 @@
 // goes away.
 #include <memory>
 
+#include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 #include "engine/seq/Sequence.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Enums.h"
-#include "engine/scene/Vec2.h"
+#include "engine/base/Vec2.h"
 
 namespace notice_texts {
 

@@ -5,10 +5,10 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "kit/ImageNumber.h"
-#include "kit/SoundManager.h"
+#include "play/ImageNumber.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 bool PopupHintVideo::Bind() {

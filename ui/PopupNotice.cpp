@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "kit/ImageNumber.h"
+#include "play/ImageNumber.h"
 
 namespace {
 // The mode kinds are this popup's; any other leaves it as it was.

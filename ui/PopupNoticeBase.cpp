@@ -4,8 +4,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "kit/ImageNumber.h"
-#include "kit/SoundManager.h"
+#include "play/ImageNumber.h"
+#include "ui/SoundManager.h"
 
 void PopupNoticeBase::Awake() {
   PopupBase::Awake();

@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "kit/ImageNumber.h"
-#include "kit/SoundManager.h"
+#include "play/ImageNumber.h"
 #include "ui/ResultRules.h"
+#include "ui/SoundManager.h"
 
 namespace {
 constexpr float kHintStartX = 700;

@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "kit/ImageNumber.h"
+#include "play/ImageNumber.h"
 
 namespace {
 // The theme kinds are this popup's; any other leaves it as it was.

@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "kit/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 bool PopupResultClearHintStage::Bind() {

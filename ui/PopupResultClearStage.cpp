@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "kit/SoundManager.h"
 #include "play/GameManager.h"
 #include "ui/ResultRules.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 namespace {

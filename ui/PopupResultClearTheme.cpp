@@ -7,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "kit/SoundManager.h"
 #include "kit/TextImageManager.h"
 #include "play/GameManager.h"
 #include "ui/ResultRules.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 bool PopupResultClearTheme::Bind() {

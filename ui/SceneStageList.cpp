@@ -7,9 +7,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "kit/ImageNumber.h"
-#include "kit/SoundManager.h"
+#include "play/ImageNumber.h"
 #include "ui/ScrollStageItem.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 bool SceneStageList::Bind() {

@@ -7,12 +7,12 @@
 #include "engine/seq/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "kit/ImageNumber.h"
-#include "kit/SoundManager.h"
+#include "play/ImageNumber.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameServiceManager.h"
 #include "services/ShareClass.h"
 #include "services/StoreLinks.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "kit/SoundManager.h"
 #include "services/StoreLinks.h"
+#include "ui/SoundManager.h"
 #include "ui/StageItem.h"
 #include "ui/UIManager.h"
 

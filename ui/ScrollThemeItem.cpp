@@ -6,10 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "kit/ImageNumber.h"
-#include "kit/SoundManager.h"
 #include "kit/TextImageManager.h"
+#include "play/ImageNumber.h"
 #include "services/AnalyticsManager.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 bool ScrollThemeItem::Bind() {

@@ -4,9 +4,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "kit/ImageNumber.h"
-#include "kit/SoundManager.h"
 #include "play/GameManager.h"
+#include "play/ImageNumber.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 bool StageItem::Bind() {

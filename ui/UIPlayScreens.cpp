@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "kit/SoundManager.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 void UIPlayScreens::OpenPopup(POPUP_TYPE type) {

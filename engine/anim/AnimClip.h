@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Vec2.h"
+#include "engine/base/Vec2.h"
 
 namespace engine {
 

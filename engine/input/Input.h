@@ -4,7 +4,7 @@
 // dispatched to UI nodes as described in engine/ui/Pointer.h.
 #include <string_view>
 
-#include "engine/scene/Vec2.h"
+#include "engine/base/Vec2.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Vec2.h"
+#include "engine/base/Vec2.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

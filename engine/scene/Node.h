@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 
 namespace engine {
 

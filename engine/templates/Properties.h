@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Vec2.h"
+#include "engine/base/Vec2.h"
 #include "engine/ui/Color.h"
 
 namespace engine::props {

@@ -2,8 +2,8 @@
 // The UI canvas: world space is layout units of a 720x1280 portrait reference, x right, y up, origin at the
 // centre, scaled to fit the screen (window or offscreen frame) with letterboxing. A scene's UI lives under a
 // root node named "Canvas" carrying this component.
+#include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 // Sizes a child asks of its layout group. A value below 0 is unset. A child without a LayoutElement has a
 // minimum of 0, its current Widget size as its preferred size and no flexible share.
+#include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 // children keep their own sizes. Across the axis a controlled child takes the inner size when it is
 // flexible (or force-expanded), else its preferred size (at most the inner size, at least its minimum).
 // Whatever is left over on either axis places the children by child_alignment.
+#include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 
 namespace engine {
 

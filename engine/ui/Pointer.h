@@ -4,7 +4,7 @@
 // implementing the handler interface or, failing that, of its nearest ancestor. A drag begins once the
 // pointer has moved more than the drag threshold (screen pixels) from the press; a click is a release on
 // the pressed node without a drag.
-#include "engine/scene/Vec2.h"
+#include "engine/base/Vec2.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // An axis-aligned rectangle in layout units: (x, y) is the bottom-left corner, y grows upward.
-#include "engine/scene/Vec2.h"
+#include "engine/base/Vec2.h"
 
 namespace engine {
 

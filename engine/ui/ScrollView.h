@@ -20,8 +20,8 @@
 #include <string>
 
 #include "engine/base/Event.h"
+#include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Rect.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The rectangle of a UI node, in layout units of its node's space. Image and Text derive from it; a plain
 // container node adds a bare Widget. A node carries at most one Widget (or subclass).
+#include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 #include "PlayScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
-#include "kit/ImageNumber.h"
 #include "play/HintEffect.h"
+#include "play/ImageNumber.h"
 #include "play/InGameUI.h"
 #include "play/SceneInGame.h"
 

@@ -4,7 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "app/AllocationCounter.h"
-#include "kit/ImageNumber.h"
+#include "play/ImageNumber.h"
 #include "ui/MainScene.h"
 #include "ui/UIManager.h"
 

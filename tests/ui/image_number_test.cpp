@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "kit/ImageNumber.h"
+#include "play/ImageNumber.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/templates/Binder.h"
-#include "kit/SoundManager.h"
 #include "kit/TextImageManager.h"
 #include "ui/MainScene.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/audio/AudioSource.h"
-#include "kit/SoundManager.h"
+#include "ui/SoundManager.h"
 
 namespace {
 

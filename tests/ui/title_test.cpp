@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "kit/ImageNumber.h"
+#include "play/ImageNumber.h"
 #include "ui/MainScene.h"
 #include "ui/NoticeTexts.h"
 #include "ui/PopupHintVideo.h"
