@@ -11,6 +11,10 @@ if(HEXFIT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(HEXFIT_FUZZ)
+  # Every library is instrumented for the fuzzer's coverage; only the fuzz targets link its main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # hexfit_warnings(target): the project's warning set.
 function(hexfit_warnings target)

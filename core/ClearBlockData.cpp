@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/BlockData.h"
+#include "core/TableManager.h"
 
 ClearBlockData::ClearBlockData(const BlockData& block)
     : index(block.table_data->index), x(block.m_put_posi_x), y(block.m_put_posi_y) {}
@@ -10,6 +11,14 @@ ClearBlockData::ClearBlockData(const BlockData& block)
 bool FromJson(const nlohmann::json& j, ClearBlockData& out, const std::string& path, jsonread::Error& error) {
   return jsonread::ReadField(j, "index", out.index, path, error) &&
          jsonread::ReadField(j, "x", out.x, path, error) && jsonread::ReadField(j, "y", out.y, path, error);
+}
+
+bool CheckBounds(const ClearBlockData& v, const std::string& path, jsonread::Error& error) {
+  using jsonread::CheckRange;
+  return CheckRange(v.index, 0, TableManager::m_map_max_x * TableManager::m_map_max_y - 1, path, "index",
+                    error) &&
+         CheckRange(v.x, 0, TableManager::m_map_max_x - 1, path, "x", error) &&
+         CheckRange(v.y, 0, TableManager::m_map_max_y - 1, path, "y", error);
 }
 
 void to_json(nlohmann::json& j, const ClearBlockData& v) {

@@ -22,5 +22,7 @@ class ClearBlockData {
 };
 
 bool FromJson(const nlohmann::json& j, ClearBlockData& out, const std::string& path, jsonread::Error& error);
+// A placement is on the board and names a block a stage can have; one that is not is dropped on reading.
+bool CheckBounds(const ClearBlockData& v, const std::string& path, jsonread::Error& error);
 void to_json(nlohmann::json& j, const ClearBlockData& v);
 void from_json(const nlohmann::json& j, ClearBlockData& v);  // throws std::invalid_argument on a wrong type

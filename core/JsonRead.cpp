@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/base/Log.h"
+
 namespace jsonread {
 
 bool ReadValue(const json& j, int& out, const std::string& path, Error& error) {
@@ -32,6 +34,10 @@ bool ReadValue(const json& j, std::string& out, const std::string& path, Error& 
   if (!j.is_string()) return error.Fail(path, "a string");
   out = j.get<std::string>();
   return true;
+}
+
+void LogSkipped(std::string_view source, const std::vector<std::string>& skipped) {
+  for (const std::string& why : skipped) engine::Log::Errorf("{}: entry skipped, {}", source, why);
 }
 
 }  // namespace jsonread

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "core/Limits.h"
+
 using jsonread::ReadField;
 using nlohmann::json;
 
@@ -70,6 +72,45 @@ bool FromJson(const json& j, AchievementTableData& out, const std::string& path,
   return ReadField(j, "index", out.index, path, error) && ReadField(j, "type", out.type, path, error) &&
          ReadField(j, "repeat", out.repeat, path, error) && ReadField(j, "clear", out.clear, path, error) &&
          ReadField(j, "mode", out.mode, path, error) && ReadField(j, "theme", out.theme, path, error);
+}
+
+namespace {
+constexpr int kLastMode = static_cast<int>(MODE_TYPE::MAX) - 1;
+}  // namespace
+
+using jsonread::CheckCount;
+using jsonread::CheckRange;
+
+bool CheckBounds(const TableThemeMapInfo& v, const std::string& path, jsonread::Error& error) {
+  return CheckRange(v.index, 1, kMaxThemesPerMode, path, "index", error) &&
+         CheckRange(v.stageCount, 0, kMaxStagesPerTheme, path, "stageCount", error);
+}
+
+bool CheckBounds(const TableModeInfo& v, const std::string& path, jsonread::Error& error) {
+  return CheckRange(v.index, 1, kLastMode, path, "index", error) &&
+         CheckCount(v.themes.size(), kMaxThemesPerMode, path, "themes", error);
+}
+
+bool CheckBounds(const TableThemeInfo& v, const std::string& path, jsonread::Error& error) {
+  return CheckRange(v.open, 0, kMaxTableAmount, path, "open", error);
+}
+
+bool CheckBounds(const TableDaily& v, const std::string& path, jsonread::Error& error) {
+  return CheckRange(static_cast<int>(v.name), 0, static_cast<int>(DAILY_MISSION_TYPE::MASTER), path, "name",
+                    error) &&
+         CheckRange(v.open, 0, kMaxTableAmount, path, "open", error);
+}
+
+bool CheckBounds(const AchievementInfoData& v, const std::string& path, jsonread::Error& error) {
+  return CheckRange(v.reward, 0, kMaxTableAmount, path, "reward", error);
+}
+
+bool CheckBounds(const AchievementTableData& v, const std::string& path, jsonread::Error& error) {
+  return CheckRange(static_cast<int>(v.type), 0, static_cast<int>(ACHIEVEMENT_TYPE::CLEAR_THEME), path,
+                    "type", error) &&
+         CheckRange(v.clear, 0, kMaxTableAmount, path, "clear", error) &&
+         CheckRange(static_cast<int>(v.mode), 0, kLastMode, path, "mode", error) &&
+         CheckRange(v.theme, 0, kMaxThemesPerMode, path, "theme", error);
 }
 
 void to_json(json& j, const TableThemeMapInfo& v) {

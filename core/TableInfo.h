@@ -87,6 +87,15 @@ bool FromJson(const nlohmann::json& j, AchievementInfoData& out, const std::stri
 bool FromJson(const nlohmann::json& j, AchievementTableData& out, const std::string& path,
               jsonread::Error& error);
 
+// The ranges a table row must keep (modes, theme indices, stage counts, prices, rewards, steps); a row out
+// of them is dropped on reading and logged.
+bool CheckBounds(const TableThemeMapInfo& v, const std::string& path, jsonread::Error& error);
+bool CheckBounds(const TableModeInfo& v, const std::string& path, jsonread::Error& error);
+bool CheckBounds(const TableThemeInfo& v, const std::string& path, jsonread::Error& error);
+bool CheckBounds(const TableDaily& v, const std::string& path, jsonread::Error& error);
+bool CheckBounds(const AchievementInfoData& v, const std::string& path, jsonread::Error& error);
+bool CheckBounds(const AchievementTableData& v, const std::string& path, jsonread::Error& error);
+
 void to_json(nlohmann::json& j, const TableThemeMapInfo& v);
 void to_json(nlohmann::json& j, const TableModeInfo& v);
 void to_json(nlohmann::json& j, const TableThemeInfo& v);

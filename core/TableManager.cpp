@@ -29,7 +29,7 @@ const TableStage* TableManager::StageData::GetStageData(MODE_TYPE mode, int them
   }
   auto record = std::make_unique<TableStage>();
   std::string error;
-  if (!jsonread::ParseText(*text, *record, &error)) {
+  if (!jsonread::ParseText(*text, *record, &error, path)) {
     engine::Log::Errorf("Stage table unreadable: {} ({})", path, error);
     return nullptr;
   }
@@ -46,7 +46,7 @@ bool TableManager::LoadThemeInfo() {
   }
   std::vector<TableThemeInfo> rows;
   std::string error;
-  if (!jsonread::ParseText(*text, rows, &error)) {
+  if (!jsonread::ParseText(*text, rows, &error, "Tables/theme")) {
     engine::Log::Errorf("Theme table unreadable: Tables/theme ({})", error);
     return false;
   }

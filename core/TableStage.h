@@ -56,6 +56,26 @@ bool FromJson(const nlohmann::json& j, TableBlockTile& out, const std::string& p
 bool FromJson(const nlohmann::json& j, TableBlock& out, const std::string& path, jsonread::Error& error);
 bool FromJson(const nlohmann::json& j, TableStage& out, const std::string& path, jsonread::Error& error);
 
+// The ranges a stage table must keep before its numbers reach the grid arithmetic: cells on the 9 x 6
+// board, waiting places in the 17 x 6 waiting grid, solution anchors on the board (or negative for none),
+// tile offsets within the waiting grid's span, at most one block and one tile per board cell.
+bool CheckBounds(const TableMapTile& v, const std::string& path, jsonread::Error& error);
+bool CheckBounds(const TableMap& v, const std::string& path, jsonread::Error& error);
+bool CheckBounds(const TableBlockTile& v, const std::string& path, jsonread::Error& error);
+bool CheckBounds(const TableBlock& v, const std::string& path, jsonread::Error& error);
+bool CheckBounds(const TableStage& v, const std::string& path, jsonread::Error& error);
+
+// Every record of a stage built in memory (the reader checks each one as it reads it).
+bool CheckAllBounds(const TableStage& v, jsonread::Error& error);
+
+// A stage table stands or falls whole: a stage missing a block or a cell is not the stage.
+template <>
+inline constexpr bool jsonread::kBadEntryFailsAll<TableMapTile> = true;
+template <>
+inline constexpr bool jsonread::kBadEntryFailsAll<TableBlockTile> = true;
+template <>
+inline constexpr bool jsonread::kBadEntryFailsAll<TableBlock> = true;
+
 void to_json(nlohmann::json& j, const TableMapTile& v);
 void to_json(nlohmann::json& j, const TableMap& v);
 void to_json(nlohmann::json& j, const TableBlockTile& v);

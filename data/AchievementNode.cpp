@@ -56,7 +56,7 @@ void DataManager::AchievementNode::LoadAchievementData(const std::vector<Achieve
   bool has_saved = false;
   if (!saved_text.empty()) {
     std::string error;
-    has_saved = jsonread::ParseText(saved_text, saved, &error);
+    has_saved = jsonread::ParseText(saved_text, saved, &error, "mission.data");
     if (!has_saved) engine::Log::Infof("Achievement file unreadable ({}); achievements start fresh", error);
   }
   const StageData& stage = *DataManager::Instance().stage;

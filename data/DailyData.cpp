@@ -67,7 +67,7 @@ void DataManager::DailyData::LoadDailyData(const std::vector<TableDaily>& rows,
   DailySaveData saved;
   if (!saved_text.empty()) {
     std::string error;
-    if (jsonread::ParseText(saved_text, saved, &error))
+    if (jsonread::ParseText(saved_text, saved, &error, "daily.data"))
       ApplySaveData(saved);
     else
       engine::Log::Infof("Daily file unreadable ({}); today's missions are drawn afresh", error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Limits.h"
 #include "data/TranslateManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
@@ -76,10 +77,22 @@ void DataManager::Init() {
   LoadData();
 }
 
+namespace {
+// A counter as stored, kept inside 0 .. kMaxCounter so that no later sum can overflow (only a damaged or
+// hand-edited store holds more).
+int StoredCount(const char* key) {
+  const int stored = engine::Prefs::GetInt(key, 0);
+  const int count = std::clamp(stored, 0, kMaxCounter);
+  if (count != stored && stored > 0)
+    engine::Log::Errorf("Preference {} = {} is out of range; kept at {}", key, stored, count);
+  return count;
+}
+}  // namespace
+
 void DataManager::LoadData() {
   using engine::Prefs;
-  SetStarCount(std::max(0, Prefs::GetInt(KEY_GET_STAR_COUNT, 0)));
-  SetHintCount(std::max(0, Prefs::GetInt(KEY_GET_HINT_COUNT, 0)));
+  SetStarCount(StoredCount(KEY_GET_STAR_COUNT));
+  SetHintCount(StoredCount(KEY_GET_HINT_COUNT));
   SetLanguage(
       static_cast<SystemLanguage>(Prefs::GetInt(KEY_GET_LANGUAGE, static_cast<int>(DeviceSystemLanguage()))));
   SetBGMActive(Prefs::GetInt(KEY_GET_BGM_ON, 1) != 0);

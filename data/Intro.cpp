@@ -33,7 +33,7 @@ bool LoadTable(const char* asset, std::vector<T>& rows) {
     return false;
   }
   std::string error;
-  if (!jsonread::ParseText(*text, rows, &error)) {
+  if (!jsonread::ParseText(*text, rows, &error, asset)) {
     rows.clear();
     engine::Log::Errorf("Table unreadable: {} ({})", asset, error);
     return false;
@@ -104,17 +104,18 @@ void Intro::LoadSaveStageData() {
       if (text.empty()) continue;
       ThemeSaveData loaded;
       std::string error;
-      if (jsonread::ParseText(text, loaded, &error))
+      if (jsonread::ParseText(text, loaded, &error, path))
         theme.save_data.SetSaveData(loaded);
       else
         engine::Log::Infof("Theme file unreadable, theme starts fresh: {} ({})", path, error);
     }
   }
-  const std::string text = FileInOut::ReadFile(DataManager::StageData::ModeFilePath());
+  const std::string mode_path = DataManager::StageData::ModeFilePath();
+  const std::string text = FileInOut::ReadFile(mode_path);
   if (text.empty()) return;
   std::vector<ModeSaveData> modes;
   std::string error;
-  if (!jsonread::ParseText(text, modes, &error)) {
+  if (!jsonread::ParseText(text, modes, &error, mode_path)) {
     engine::Log::Infof("Mode file unreadable, modes start fresh ({})", error);
     return;
   }

@@ -1,5 +1,8 @@
 #include "data/SaveFormat.h"
 
+#include "core/Limits.h"
+#include "core/TableManager.h"
+
 using jsonread::ReadField;
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -119,4 +122,31 @@ bool FromJson(const json& j, AchievementSaveData& out, const std::string& path, 
          ReadField(j, "max", out.max, path, error) &&
          ReadField(j, "clear_count", out.clear_count, path, error) &&
          ReadField(j, "complete", out.complete, path, error);
+}
+
+using jsonread::CheckCount;
+using jsonread::CheckRange;
+
+bool CheckBounds(const StageSaveData& v, const std::string& path, jsonread::Error& error) {
+  return CheckRange(v.index, 1, kMaxStagesPerTheme, path, "index", error) &&
+         CheckCount(v.list_clear_blocks.size(), size_t(TableManager::m_map_max_x * TableManager::m_map_max_y),
+                    path, "list_clear_blocks", error);
+}
+
+bool CheckBounds(const ThemeSaveData& v, const std::string& path, jsonread::Error& error) {
+  return CheckCount(v.stages.size(), kMaxStagesPerTheme, path, "stages", error);
+}
+
+bool CheckBounds(const DailySaveData::DailyData& v, const std::string& path, jsonread::Error& error) {
+  // A mission never drawn is saved with mode NONE, theme 0, stage 0 and no hints.
+  return CheckRange(static_cast<int>(v.mode), 0, static_cast<int>(MODE_TYPE::MAX) - 1, path, "mode", error) &&
+         CheckRange(v.theme_index, 0, kMaxThemesPerMode, path, "theme_index", error) &&
+         CheckRange(v.stage_index, 0, kMaxStagesPerTheme, path, "stage_index", error) &&
+         CheckRange(v.hint_count, 0, 3, path, "hint_count", error);
+}
+
+bool CheckBounds(const AchievementSaveData& v, const std::string& path, jsonread::Error& error) {
+  return CheckRange(v.current, 0, kMaxCounter, path, "current", error) &&
+         CheckRange(v.max, 0, kMaxCounter, path, "max", error) &&
+         CheckRange(v.clear_count, 0, kMaxCounter, path, "clear_count", error);
 }

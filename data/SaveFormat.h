@@ -27,6 +27,14 @@ bool FromJson(const nlohmann::json& j, DailySaveData& out, const std::string& pa
 bool FromJson(const nlohmann::json& j, AchievementSaveData& out, const std::string& path,
               jsonread::Error& error);
 
+// The ranges a saved entry must keep before the game computes with it (stage numbers, the daily puzzle's
+// mode, theme and stage, hint payments, achievement counters). An entry out of them is dropped on reading
+// and logged; the rest of its file still applies.
+bool CheckBounds(const StageSaveData& v, const std::string& path, jsonread::Error& error);
+bool CheckBounds(const ThemeSaveData& v, const std::string& path, jsonread::Error& error);
+bool CheckBounds(const DailySaveData::DailyData& v, const std::string& path, jsonread::Error& error);
+bool CheckBounds(const AchievementSaveData& v, const std::string& path, jsonread::Error& error);
+
 // The compact single-line text of a record (or an array of records) as the save files hold it.
 template <class T>
 std::string ToSaveText(const T& value) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Json.h"
+
 namespace {
 void Take(const nlohmann::json& j, const char* key, std::string& out) {
   auto it = j.find(key);
@@ -26,7 +28,7 @@ void from_json(const nlohmann::json& j, TableLanguageData& row) {
 }
 
 std::optional<std::vector<TableLanguageData>> TableLanguageData::ParseTable(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
+  auto j = engine::ParseJson(text);
   if (j.is_discarded() || !j.is_array()) return std::nullopt;
   std::vector<TableLanguageData> rows;
   rows.reserve(j.size());

@@ -26,14 +26,16 @@ bool SceneStageList::Bind() {
 void SceneStageList::Awake() {
   Bind();
   if (m_number_star) m_number_star->Init();
+  // The header's buttons are this screen's own children: attached once, they go with it, and a hidden
+  // screen's buttons cannot be tapped.
+  if (m_btn_back) m_btn_back->onClick.AddListener(this, &SceneStageList::OnClickMode);
+  if (m_btn_hint_video) m_btn_hint_video->onClick.AddListener(this, &SceneStageList::OnClickHintVideo);
   m_row_template = QxBase::Custom_Scrollrect_Item::BuildTemplate(kRowTemplate);
   m_scroll_item = m_row_template ? m_row_template->GetComponent<ScrollStageItem>() : nullptr;
 }
 
 void SceneStageList::OnEnable() {
   DataManager& data = DataManager::Instance();
-  if (m_btn_back) m_btn_back->onClick.AddListener(this, &SceneStageList::OnClickMode);
-  if (m_btn_hint_video) m_btn_hint_video->onClick.AddListener(this, &SceneStageList::OnClickHintVideo);
   data.uidata->SetStageItemData();
   m_list_stage_items = &data.uidata->m_list_stage_item_datas;
   SetScroll();
@@ -47,8 +49,6 @@ void SceneStageList::OnEnable() {
 }
 
 void SceneStageList::OnDisable() {
-  if (m_btn_back) m_btn_back->onClick.RemoveListener(this, &SceneStageList::OnClickMode);
-  if (m_btn_hint_video) m_btn_hint_video->onClick.RemoveListener(this, &SceneStageList::OnClickHintVideo);
   DataManager::Instance().m_event_star_count.RemoveListener(this, &SceneStageList::ChangeStarCount);
 }
 

@@ -26,6 +26,10 @@ bool SceneThemeList::Bind() {
 void SceneThemeList::Awake() {
   Bind();
   if (m_number_star) m_number_star->Init();
+  // The header's buttons are this screen's own children: attached once, they go with it, and a hidden
+  // screen's buttons cannot be tapped.
+  if (btn_back) btn_back->onClick.AddListener(this, &SceneThemeList::OnClickTitle);
+  if (btn_hint_video) btn_hint_video->onClick.AddListener(this, &SceneThemeList::OnClickHintVideo);
   m_row_template = QxBase::Custom_Scrollrect_Item::BuildTemplate(kRowTemplate);
   m_scroll_item = m_row_template ? m_row_template->GetComponent<ScrollThemeItem>() : nullptr;
 }
@@ -33,8 +37,6 @@ void SceneThemeList::Awake() {
 void SceneThemeList::OnEnable() {
   auto& stage = *DataManager::Instance().stage;
   m_theme_datas = stage.m_select_mode_data ? &stage.m_select_mode_data->themes : nullptr;
-  if (btn_back) btn_back->onClick.AddListener(this, &SceneThemeList::OnClickTitle);
-  if (btn_hint_video) btn_hint_video->onClick.AddListener(this, &SceneThemeList::OnClickHintVideo);
   SetScroll();
   const int title = int(stage.m_select_mode) - 1;
   if (m_img_title && title >= 0 && title < int(m_sprite_title.size())) {
@@ -47,8 +49,6 @@ void SceneThemeList::OnEnable() {
 }
 
 void SceneThemeList::OnDisable() {
-  if (btn_back) btn_back->onClick.RemoveListener(this, &SceneThemeList::OnClickTitle);
-  if (btn_hint_video) btn_hint_video->onClick.RemoveListener(this, &SceneThemeList::OnClickHintVideo);
   DataManager::Instance().m_event_star_count.RemoveListener(this, &SceneThemeList::ChangeStarCount);
   DataManager::Instance().stage->m_event_change_theme.RemoveListener(this, &SceneThemeList::ChangeThemeDatas);
 }

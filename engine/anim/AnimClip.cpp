@@ -8,6 +8,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -228,9 +229,10 @@ std::shared_ptr<const AnimClip> AnimClip::Load(std::string_view asset_path) {
     Log::Errorf("Animation clip unreadable: {}", *file);
     return nullptr;
   }
-  const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
+  std::string parse_error;
+  const nlohmann::json data = ParseJson(*text, &parse_error);
   if (data.is_discarded()) {
-    Log::Errorf("Animation clip {}: not valid JSON", asset_path);
+    Log::Errorf("Animation clip {}: {}", asset_path, parse_error);
     return nullptr;
   }
   std::string error;

@@ -6,6 +6,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,7 +51,7 @@ bool Animator::ApplyProperties(const nlohmann::json& props, std::string& error) 
       error = "Animator controller not found: " + path;
       return false;
     }
-    const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json data = ParseJson(*text);
     if (data.is_discarded() || !data.is_object()) {
       error = "Animator controller " + path + ": not a JSON object";
       return false;

@@ -64,6 +64,7 @@ struct AppState {
   float pointer_scale_x = 1, pointer_scale_y = 1;  // window points -> output pixels (high-DPI)
   bool quit = false;
   bool cancel_quit = false;
+  bool quit_ignored = false;
   bool paused = false;
   uint64_t last_counter = 0;
   long frames_run = 0;
@@ -571,7 +572,14 @@ void App::CancelQuit() {
   A().cancel_quit = true;
 }
 void App::Quit() {
+  if (A().quit_ignored) {
+    Log::Info("App: quit ignored during a random-input run");
+    return;
+  }
   A().quit = true;
+}
+void App::SetQuitIgnored(bool ignored) {
+  A().quit_ignored = ignored;
 }
 void App::SetTargetFrameRate(int fps) {
   A().target_fps = std::clamp(fps, 1, 240);

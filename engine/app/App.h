@@ -41,6 +41,8 @@ class App {
   static void CancelQuit();
   // Ends the app at the end of the current frame.
   static void Quit();
+  // While set, Quit() is logged and ignored: a random-input run keeps playing past the game's own quit.
+  static void SetQuitIgnored(bool ignored);
   // As if the player closed the window: asks QuitRequestedEvent's listeners first.
   static void RequestQuit();
   static bool Paused();

@@ -145,6 +145,12 @@ ParsedScript ParseScript(std::string_view text, std::string_view file) {
     } else if (n == "back" || n == "quit" || n == "pause" || n == "resume" || n == "close") {
       ok = a.empty();
       why = n + " takes nothing";
+    } else if (n == "monkey") {
+      ok = a.size() == 1 && ToNumber(a[0], c.number) && c.number >= 1 && c.number <= 1e6 && IsWhole(c.number);
+      why = "monkey needs a number of random events, 1 to 1000000";
+    } else if (n == "allow-error") {
+      ok = a.size() == 1 && !a[0].empty();
+      why = "allow-error needs the \"fragment\" of an error line a monkey run may meet";
     } else if (n == "wait") {
       ok = a.size() == 1 && ToNumber(a[0], c.number) && c.number >= 0;
       why = "wait needs seconds";
@@ -177,7 +183,8 @@ ParsedScript ParseScript(std::string_view text, std::string_view file) {
       error(why);
       continue;
     }
-    if (!c.setup && n != "seed" && n != "clock" && n != "country" && n != "scene") ran_frames = true;
+    if (!c.setup && n != "seed" && n != "clock" && n != "country" && n != "scene" && n != "allow-error")
+      ran_frames = true;
     out.commands.push_back(std::move(c));
   }
   return out;

@@ -56,9 +56,15 @@ void Files::SetDataDir(std::string dir) {
   DataDirSlot() = std::move(dir);
 }
 
-std::optional<std::string> Files::ReadText(const std::string& path) {
+std::optional<std::string> Files::ReadText(const std::string& path, size_t max_bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && size_t(info.st_size) > max_bytes) {
+    Log::Errorf("Files: {} has {} bytes, more than the {} a text file may have; not read", path, info.st_size,
+                max_bytes);
+    return std::nullopt;
+  }
   std::ostringstream ss;
   ss << in.rdbuf();
   if (in.bad()) return std::nullopt;

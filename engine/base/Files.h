@@ -2,6 +2,7 @@
 // Whole-file access in the app's private data directory, with crash-safe replacement: a write goes to a
 // temporary file beside the target, is flushed and synced, then renamed over it, so a reader sees either
 // the old or the new content and never a partial file.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +16,10 @@ class Files {
   static const std::string& DataDir();
   static void SetDataDir(std::string dir);
 
-  static std::optional<std::string> ReadText(const std::string& path);
+  // Outside text files are small; a larger one is refused unread (logged), so a damaged or hostile file
+  // cannot take the memory.
+  static constexpr size_t kMaxTextBytes = 4u << 20;
+  static std::optional<std::string> ReadText(const std::string& path, size_t max_bytes = kMaxTextBytes);
   // False (and the old file untouched) on any failure; the reason goes to *error when given.
   static bool WriteTextAtomic(const std::string& path, std::string_view content,
                               std::string* error = nullptr);

@@ -2,7 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -41,14 +46,26 @@ void Prefs::Open(const std::string& path) {
   s.path = path;
   s.values = nlohmann::json::object();
   s.dirty = false;
+  if (!Files::Exists(path)) return;
+  std::string error;
   auto text = Files::ReadText(path);
-  if (!text) return;
-  auto parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    Log::Error("Preferences unreadable, starting from defaults: " + path);
+  nlohmann::json parsed =
+      text ? ParseJson(*text, &error) : nlohmann::json(nlohmann::json::value_t::discarded);
+  if (!text) error = "cannot be read";
+  if (!parsed.is_discarded() && !parsed.is_object()) error = "not a JSON object";
+  if (!parsed.is_discarded() && parsed.is_object()) {
+    s.values = std::move(parsed);
     return;
   }
-  s.values = std::move(parsed);
+  // The damaged file is kept aside for a look, and a good one takes its place at once, so the next launch
+  // starts clean even when nothing is changed in this one.
+  const std::string aside = path + ".bad";
+  if (std::rename(path.c_str(), aside.c_str()) == 0)
+    Log::Errorf("Preferences unreadable ({}), starting from defaults; the old file is kept as {}", error,
+                aside);
+  else
+    Log::Errorf("Preferences unreadable ({}), starting from defaults: {}", error, path);
+  Persist();
 }
 
 const std::string& Prefs::Path() {
@@ -59,7 +76,14 @@ int Prefs::GetInt(std::string_view key, int default_value) {
   auto& v = S().values;
   auto it = v.find(key);
   if (it == v.end() || !it->is_number_integer()) return default_value;
-  return it->get<int>();
+  // A number beyond int (only a hand-edited file has one) is no stored int.
+  if (it->is_number_unsigned()) {
+    const auto u = it->get<uint64_t>();
+    return u <= uint64_t(std::numeric_limits<int>::max()) ? int(u) : default_value;
+  }
+  const auto n = it->get<int64_t>();
+  return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max() ? int(n)
+                                                                                      : default_value;
 }
 
 void Prefs::SetInt(std::string_view key, int value) {

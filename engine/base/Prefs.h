@@ -9,7 +9,8 @@ namespace engine {
 
 class Prefs {
  public:
-  // Reads the store from `path` (missing: empty; unreadable: empty, logged, rewritten at the next write).
+  // Reads the store from `path`. Missing: empty. Unreadable (not a JSON object, too large, nested too deep):
+  // empty, logged, the damaged file kept aside as `<path>.bad` and a good one written in its place.
   static void Open(const std::string& path);
   static const std::string& Path();
 

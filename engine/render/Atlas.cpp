@@ -10,6 +10,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 
@@ -61,7 +62,7 @@ bool Atlas::LoadFile(const std::string& json_path) {
     Log::Errorf("Atlas: cannot read {}", json_path);
     return false;
   }
-  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json doc = ParseJson(*text);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
     Log::Errorf("Atlas: malformed {}", json_path);
     return false;

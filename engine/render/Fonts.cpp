@@ -8,6 +8,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -93,7 +94,7 @@ void Fonts::Load() {
   auto file = Assets::Resolve("fonts/fonts", {".json"});
   if (!file) return;  // the system fonts serve
   auto text = Files::ReadText(*file);
-  nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  nlohmann::json doc = text ? ParseJson(*text) : nlohmann::json();
   if (!doc.is_object()) {
     Log::Errorf("Fonts: malformed {}; using the system fonts", *file);
     return;

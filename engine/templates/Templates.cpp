@@ -9,6 +9,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/render/Atlas.h"
 #include "engine/templates/Binder.h"
@@ -36,10 +37,11 @@ const nlohmann::json* Load(std::string_view path) {
     return nullptr;
   }
   auto text = Files::ReadText(*file);
-  nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false)
-                            : nlohmann::json(nlohmann::json::value_t::discarded);
+  std::string error = "cannot be read";
+  nlohmann::json doc = text ? ParseJson(*text, &error) : nlohmann::json(nlohmann::json::value_t::discarded);
   if (doc.is_discarded() || !doc.is_object()) {
-    Log::Errorf("Template {}: {} is not a JSON object", path, *file);
+    Log::Errorf("Template {}: {} is not a JSON object ({})", path, *file,
+                doc.is_discarded() ? error : std::string("another kind of value"));
     return nullptr;
   }
   return &cache.emplace(std::string(path), std::move(doc)).first->second;

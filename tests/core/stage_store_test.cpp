@@ -116,3 +116,14 @@ TEST_F(StageStore, CorpusFilesNeverCrashTheStore) {
   // Only objects can be stages: every array, number or string of the corpus is refused.
   EXPECT_GT(refused, stage / 2);
 }
+
+TEST_F(StageStore, ATableWithCoordinatesBeyondTheBoardIsLoggedAndNotServed) {
+  Write(
+      "Tables/mode_01/theme_01/map_01_01_003",
+      R"({"index":3,"blocks":[{"index":0,"hint_posi_x":100000000,"hint_posi_y":5,"tiles":[{"x":0,"y":0}]}]})");
+  auto& store = *TableManager::Instance().stage;
+  EXPECT_EQ(store.GetStageData(MODE_TYPE::CLASSIC, 1, 3), nullptr);
+  EXPECT_TRUE(
+      engine::Log::Seen("Stage table unreadable: Tables/mode_01/theme_01/map_01_01_003 "
+                        "(blocks[0].hint_posi_x: 100000000 is outside 0..8)"));
+}

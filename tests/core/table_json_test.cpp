@@ -59,6 +59,64 @@ TEST(TableJson, WrongTypesFailAndNameTheKey) {
   }
 }
 
+// A stage table with a number the grid arithmetic cannot take is refused whole, naming the key; before, such
+// a table was accepted and the positions overflowed int (an abort in the sanitized build).
+TEST(TableJson, StageValuesOutsideTheBoardAndTheWaitingGridFailTheTable) {
+  auto block = [](const std::string& keys) {
+    return R"({"blocks":[{"index":0,"wait_posi_x":1,"wait_posi_y":1,"hint_posi_x":1,"hint_posi_y":1,)" +
+           keys + R"("tiles":[{"x":0,"y":0}]}]})";
+  };
+  struct Case {
+    std::string text;
+    const char* where;
+  };
+  const Case cases[] = {
+      {R"({"blocks":[{"tiles":[{"x":100000000,"y":5}]}]})",
+       "blocks[0].tiles[0].x: 100000000 is outside -16..16"},
+      {R"({"blocks":[{"tiles":[{"x":0,"y":-2147483648}]}]})", "blocks[0].tiles[0].y"},
+      {block(R"("wait_posi_x":17,)"), "blocks[0].wait_posi_x: 17 is outside 0..16"},
+      {block(R"("wait_posi_y":-1,)"), "blocks[0].wait_posi_y"},
+      {block(R"("hint_posi_x":9,)"), "blocks[0].hint_posi_x: 9 is outside 0..8"},
+      {block(R"("hint_posi_y":2147483647,)"), "blocks[0].hint_posi_y"},
+      {block(R"("index":1,)"), "blocks[0].index: 1 is outside 0..0"},
+      {R"({"map":{"tiles":[[{"type":1,"x":9,"y":0}]]}})", "map.tiles[0][0].x: 9 is outside 0..8"},
+      {R"({"map":{"tiles":[[{"type":1,"x":0,"y":6}]]}})", "map.tiles[0][0].y"},
+      {R"({"map":{"tiles":[[{"type":3,"x":0,"y":0}]]}})", "map.tiles[0][0].type"},
+      {R"({"map":{"tiles":[[],[],[],[],[],[],[],[],[],[]]}})", "map.tiles: 10 entries, more than the 9"},
+      {R"({"map":{"tiles":[[{},{},{},{},{},{},{}]]}})", "map.tiles[0]: 7 cells"},
+  };
+  for (const auto& c : cases) {
+    TableStage stage;
+    std::string error;
+    EXPECT_FALSE(jsonread::ParseText(c.text, stage, &error)) << c.text;
+    EXPECT_NE(error.find(c.where), std::string::npos) << c.text << " -> " << error;
+  }
+  // A block without a solution place may say any negative column; its row is then never used.
+  TableStage stage;
+  EXPECT_TRUE(jsonread::ParseText(block(R"("hint_posi_x":-2147483648,"hint_posi_y":99,)"), stage));
+}
+
+// In a list of other records a row out of range is dropped and reported, and the rows around it stay.
+TEST(TableJson, ARowOutOfRangeIsDroppedAndTheOthersKept) {
+  std::vector<TableThemeInfo> rows;
+  jsonread::Error error;
+  ASSERT_TRUE(jsonread::ReadText(
+      R"([{"index":101,"open":0},{"index":102,"open":-2147483648},{"index":103,"open":5}])", rows, error));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].index, 101);
+  EXPECT_EQ(rows[1].index, 103);
+  ASSERT_EQ(error.skipped.size(), 1u);
+  EXPECT_EQ(error.skipped[0], "[1].open: -2147483648 is outside 0..1000000");
+
+  std::vector<TableModeInfo> modes;
+  ASSERT_TRUE(jsonread::ParseText(R"([{"index":1,"themes":[{"index":1,"stageCount":2147483647},
+    {"index":2,"stageCount":40}]},{"index":7,"themes":[]}])",
+                                  modes));
+  ASSERT_EQ(modes.size(), 1u);
+  ASSERT_EQ(modes[0].themes.size(), 1u);
+  EXPECT_EQ(modes[0].themes[0].index, 2);
+}
+
 TEST(TableJson, ThemeSortTakesTheThemeIndexFromTheKey) {
   std::vector<TableThemeSort> rows;
   ASSERT_TRUE(jsonread::ParseText(R"([{"theme":307,"order":2},{"theme":116,"order":1}])", rows));

@@ -92,3 +92,12 @@ TEST(Script, DataFolderMustBeChosenBeforeFramesRun) {
 }
 
 }  // namespace
+
+TEST(Script, MonkeyTakesACountInRangeAndAllowedErrorsTakeAFragment) {
+  const auto good =
+      engine::ParseScript("allow-error \"No Resources = \"\ndata-dir fresh\nmonkey 2000\n", "m");
+  EXPECT_TRUE(good.errors.empty()) << (good.errors.empty() ? "" : good.errors[0]);
+  for (const char* bad :
+       {"monkey 0", "monkey 2.5", "monkey 1e300", "monkey", "allow-error", "allow-error \"\""})
+    EXPECT_EQ(engine::ParseScript(bad, "m").errors.size(), 1u) << bad;
+}

@@ -208,6 +208,30 @@ TEST_F(VerifyFolder, BrokenStageFileIsNamedAndCounted) {
   EXPECT_TRUE(Mentions(r, "map_02_04_033.json: unreadable: map.tiles: expected an array")) << Joined(r.lines);
 }
 
+// Coordinates near the int limit used to overflow the grid arithmetic inside the check (an abort in the
+// sanitized build); now the stage and the table rows are reported like any other broken rule.
+TEST_F(VerifyFolder, CoordinatesBeyondTheBoardAreReportedNotComputed) {
+  Replace(
+      "mode_01/theme_02/map_01_02_007.json",
+      R"({"index":7,"blocks":[{"index":0,"hint_posi_x":1,"hint_posi_y":1,"tiles":[{"x":2147483647,"y":0}]}]})");
+  Replace("info.json", R"([{"index":1,"themes":[{"index":1,"stageCount":40},{"index":2,"stageCount":40},
+    {"index":3,"stageCount":2147483647}]}])");
+  VerifyReport r = VerifyTables(dir_);
+  EXPECT_FALSE(r.ok());
+  EXPECT_TRUE(
+      Mentions(r, "map_01_02_007.json: unreadable: blocks[0].tiles[0].x: 2147483647 is outside -16..16"))
+      << Joined(r.lines);
+  EXPECT_TRUE(Mentions(r, "info.json: out of range: [0].themes[2].stageCount: 2147483647 is outside 0..1000"))
+      << Joined(r.lines);
+
+  TableStage stage = LoadShipped("mode_01/theme_06/map_01_06_012.json");
+  stage.blocks[0].tiles[0].x = 100000000;  // built in memory, not read: the check still looks first
+  const auto problems = CheckStage(stage, {1, 6, 12});
+  EXPECT_TRUE(HasRule(problems, "blocks")) << Joined(problems);
+  EXPECT_NE(Joined(problems).find("out of range: blocks[0].tiles[0].x"), std::string::npos)
+      << Joined(problems);
+}
+
 // Every file of the JSON test corpus, used as a stage and as every other table, is reported, never a crash.
 TEST(VerifyCorpus, MalformedJsonNeverCrashes) {
   const fs::path corpus = HEXFIT_JSON_CORPUS;

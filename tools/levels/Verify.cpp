@@ -40,11 +40,16 @@ bool ReadTable(const std::string& dir, const std::string& name, T& out, VerifyRe
     ++report.table_failures;
     return false;
   }
-  std::string error;
-  if (!jsonread::ParseText(*text, out, &error)) {
-    report.lines.push_back(path + ": unreadable: " + error);
+  jsonread::Error error;
+  if (!jsonread::ReadText(*text, out, error)) {
+    report.lines.push_back(path + ": unreadable: " + error.message);
     ++report.table_failures;
     return false;
+  }
+  // The game would drop these rows; here each is a failure of the table.
+  for (const auto& why : error.skipped) {
+    report.lines.push_back(path + ": out of range: " + why);
+    ++report.table_failures;
   }
   return true;
 }
@@ -118,6 +123,19 @@ std::vector<std::string> CheckStage(const TableStage& stage, const StageId& id) 
   auto fail = [&](const std::string& rule, const std::string& detail) {
     problems.push_back(rule + ": " + detail);
   };
+
+  // Numbers beyond the board and the waiting grid would overflow the arithmetic below: the reader's own
+  // ranges come first, and nothing else is checked on a stage that breaks them.
+  jsonread::Error range_error;
+  if (!CheckAllBounds(stage, range_error)) {
+    const std::string& where = range_error.message;
+    const char* rule = where.rfind("map", 0) == 0                     ? "board"
+                       : where.find("wait_posi") != std::string::npos ? "waiting"
+                       : where.find("hint_posi") != std::string::npos ? "solution"
+                                                                      : "blocks";
+    fail(rule, "out of range: " + where);
+    return problems;
+  }
 
   if (stage.index != id.stage)
     fail("index", fmt::format("the file says {}, its name says {}", stage.index, id.stage));

@@ -1,0 +1,60 @@
+// One save file (or the preference store) of the player's data folder replaced by the input, then a
+// launch as the game makes it: every table and save read, the start-up rules applied, the whole model
+// dumped, and a few of the changes play makes (a clear, a star, the daily bonus), each written back.
+#include "FuzzSupport.h"
+#include "core/TableManager.h"
+#include "data/DataManager.h"
+#include "data/Intro.h"
+#include "data/ProgressDump.h"
+#include "data/TranslateManager.h"
+#include "engine/base/Assets.h"
+#include "engine/base/LocalTime.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/Random.h"
+#include "services/GameServiceManager.h"
+
+namespace {
+const char* const kFiles[] = {"Data/theme101.data", "Data/theme102.data", "Data/mode.data",
+                              "Data/daily.data",    "Data/mission.data",  "prefs.json"};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Quiet();
+  if (size == 0) return 0;
+  static const bool ready = [] {
+    engine::Assets::SetRoots({std::string(HEXFIT_SOURCE_DIR) + "/tests/data/fixtures"});
+    engine::LocalTime::Pin({2026, 12, 23, 10, 0, 0});
+    engine::Files::SetDataDir(engine::Files::Join(fuzz::Scratch(), "data"));
+    return true;
+  }();
+  (void)ready;
+  const std::string dir = engine::Files::DataDir();
+  for (const char* name : kFiles) engine::Files::Remove(engine::Files::Join(dir, name));
+  engine::Files::Remove(engine::Files::Join(dir, "prefs.json.bad"));
+  const std::string name = kFiles[data[0] % std::size(kFiles)];
+  fuzz::Put("data/" + name, fuzz::Text(data + 1, size - 1));
+
+  DataManager::DestroyInstance();
+  TranslateManager::DestroyInstance();
+  TableManager::DestroyInstance();
+  GameServiceManager::DestroyInstance();
+  engine::Random::Seed(7);
+  engine::Prefs::Open(engine::Files::Join(dir, "prefs.json"));
+  Intro::LoadAllData();
+  (void)DumpProgress().dump();
+
+  DataManager& hub = DataManager::Instance();
+  auto& stage = *hub.stage;
+  stage.SetSelectedMode(MODE_TYPE::CLASSIC);
+  stage.SetSelectedTheme(1);
+  stage.SetSelectedStage(1);
+  stage.StartStage();
+  stage.ClearStage();
+  hub.AddStarCount(1);
+  hub.AddHintCount(1);
+  hub.achievement->AddShowAD();
+  hub.daily->GetDailyBonus(1);
+  (void)hub.daily->CheckClearDaily();
+  (void)DumpProgress().dump();
+  return 0;
+}
