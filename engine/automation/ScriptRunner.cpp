@@ -35,9 +35,13 @@ std::string Quote(const std::string& s) {
 }  // namespace
 
 bool ScriptRunner::Load(const std::string& file, std::string& error) {
+  if (Files::IsDirectory(file)) {
+    error = file + ": is a folder, not a script\n";
+    return false;
+  }
   auto text = Files::ReadText(file);
   if (!text) {
-    error = file + ": cannot read the script";
+    error = file + ": cannot read the script\n";
     return false;
   }
   ParsedScript parsed = ParseScript(*text, file);
