@@ -13,6 +13,7 @@
 #include "engine/app/App.h"
 #include "engine/automation/Automation.h"
 #include "engine/device/Device.h"
+#include "engine/render/Fonts.h"
 #include "engine/scene/Scene.h"
 #include "services/ShareClass.h"
 #include "ui/LoadingScreen.h"
@@ -28,6 +29,14 @@ bool g_dump_progress = false;
 void ApplyDeviceLanguage() {
   SetDeviceSystemLanguage(
       SystemLanguageFromLocale(engine::Device::SystemLanguage() + "-" + engine::Device::Country()));
+}
+
+// Texts are drawn with the font face of the language the player reads, from the first text on.
+void FollowLanguageWithFonts() {
+  static const char owner = 0;
+  DataManager& hub = DataManager::Instance();
+  hub.m_event_change_language.AddListener(
+      &owner, [] { engine::Fonts::SetLanguage(LanguageColumn(DataManager::Instance().m_language)); });
 }
 
 }  // namespace
@@ -54,6 +63,7 @@ void RegisterAchievementStates() {
 
 void RegisterScenes() {
   RegisterAchievementStates();
+  FollowLanguageWithFonts();
   // A desktop or browser has no share sheet: the shared text goes to the clipboard for the player to paste.
   ShareClass::SetShareSheet(
       [](const std::string&, const std::string& text) { return engine::Device::SetClipboard(text); });
