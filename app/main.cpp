@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   config.start_scene = hexfit::StartScene();
   config.register_scenes = hexfit::RegisterScenes;
   config.allocations = hexfit::AllocationCounting();
+  config.read_only_data = dump;
   config.default_asset_roots = {HEXFIT_BAKED_ASSETS, HEXFIT_SOURCE_ASSETS};
   return engine::App::Main(int(rest.size()), rest.data(), std::move(config));
 }

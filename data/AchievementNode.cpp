@@ -7,6 +7,7 @@
 #include "data/FileInOut.h"
 #include "data/SaveFormat.h"
 #include "data/StageData.h"
+#include "engine/base/FileGroup.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "services/AnalyticsManager.h"
@@ -127,6 +128,7 @@ void DataManager::AchievementNode::ClearTheme(MODE_TYPE mode, int theme_index) {
 void DataManager::AchievementNode::GetReward(int achievement_index) {
   AchievementData* data = getAchievementByIndex(achievement_index);
   if (!data || data->state != ACHIEVEMENT_STATE::CLEAR) return;
+  engine::FileGroup group;  // the hints and the collected reward are saved as one
   if (data->type == ACHIEVEMENT_TYPE::CLEAR_THEME) data->complete = true;
   data->clear_count += 1;
   if (data->repeat) data->max += data->clear;

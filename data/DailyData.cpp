@@ -5,6 +5,7 @@
 #include "data/FileInOut.h"
 #include "data/SaveFormat.h"
 #include "data/StageData.h"
+#include "engine/base/FileGroup.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -125,6 +126,7 @@ void DataManager::DailyData::OpenDaily(DAILY_MISSION_TYPE type) {
   DailyMissionData* mission = GetDailyDataByType(type);
   if (!mission || mission->isOpen) return;
   if (hub.m_star_count < mission->open) return;
+  engine::FileGroup group;  // the stars and the opened mission are saved as one
   hub.AddStarCount(-mission->open);
   mission->isOpen = true;
   SaveDailyData();
@@ -134,6 +136,7 @@ void DataManager::DailyData::OpenDaily(DAILY_MISSION_TYPE type) {
 bool DataManager::DailyData::CheckClearDaily() {
   DataManager& hub = DataManager::Instance();
   const StageData& stage = *hub.stage;
+  engine::FileGroup group;  // the hints and the cleared mission are saved as one
   bool paid = false;
   for (auto& mission : m_daily_data) {
     if (!mission.isOpen || mission.isClear) continue;
@@ -174,6 +177,7 @@ bool DataManager::DailyData::CheckNewDailyBonus() const {
 
 void DataManager::DailyData::GetDailyBonus(int bonus_count) {
   DataManager& hub = DataManager::Instance();
+  engine::FileGroup group;  // the visit count, the hints and the bonus date are saved as one
   hub.achievement->AddDailyLogin();
   m_daily_bonus_time = Today();
   AnalyticsManager::Instance()->SendGetHint(AnalyticsManager::GET_HINT_PLACE::DAILY_LOGIN, bonus_count);

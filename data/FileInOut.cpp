@@ -34,11 +34,14 @@ std::string FileInOut::ReadFile(const std::string& path) {
 }
 
 std::string FileInOut::ReadFile(const std::string& dirPath, const std::string& filePath) {
-  if (!dirPath.empty() && !CheckDirectoryEnable(dirPath, true)) {
+  // A read-only run (the progress dump) creates nothing: a missing folder or file is just no saved state.
+  const bool create = !engine::Files::IsReadOnly();
+  const std::string full = dirPath + filePath;
+  if (!create && !engine::Files::Exists(full)) return {};
+  if (!dirPath.empty() && !CheckDirectoryEnable(dirPath, create)) {
     engine::Log::Errorf("FileInOut: cannot create folder {}", dirPath);
     return {};
   }
-  const std::string full = dirPath + filePath;
   if (!engine::Files::Exists(full)) {
     // A first launch: start the file empty so the next launch finds it. Nothing is replaced here, so a
     // plain exclusive create is enough (a lost empty file is simply created again).

@@ -7,6 +7,7 @@
 #include "data/FileInOut.h"
 #include "data/SaveFormat.h"
 #include "data/StaticData.h"
+#include "engine/base/FileGroup.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -81,19 +82,21 @@ void DataManager::StageData::ClearStage() {
                         static_cast<int>(m_select_mode), m_select_theme_index, m_select_stage_index);
     return;
   }
+  // The star (preferences), the achievements and the theme file change as one.
+  engine::FileGroup group;
 
-  // 1. Play time.
+  // Play time.
   const float now = static_cast<float>(engine::Time::SecondsSinceStart());
   m_play_time = static_cast<int>(std::lround(now - m_stage_start_time));
   if (m_play_time < 1200) analytics->SendClearTime(m_play_time);
 
-  // 2. Star, first clear only.
+  // Star, first clear only.
   if (!stage->isClear) {
     hub.achievement->AddGetStar();
     hub.AddStarCount(1);
   }
 
-  // 3. Bonus stage.
+  // Bonus stage.
   if (stage->isHintItem) {
     analytics->SendGetHint(Place::CLEAR_STAGE_20TH, StaticData::hint_reward_clear_stage_20th);
     hub.AddHintCount(StaticData::hint_reward_clear_stage_20th);
@@ -101,7 +104,7 @@ void DataManager::StageData::ClearStage() {
     hub.uidata->m_is_show_bonus_stage_popup = true;
   }
 
-  // 4. Clear bookkeeping: open the next stage, or finish the theme.
+  // Clear bookkeeping: open the next stage, or finish the theme.
   stage->isClear = true;
   theme->CalculateClearCount();
   if (StageSaveData* next = theme->GetStageByIndex(stage->index + 1)) {
@@ -118,7 +121,7 @@ void DataManager::StageData::ClearStage() {
     }
   }
 
-  // 5. Game-service progress of the theme.
+  // Game-service progress of the theme.
   const int stage_count = int(theme->save_data.stages.size());
   const double percent = m_select_stage_index == stage_count
                              ? 100.0
@@ -126,7 +129,7 @@ void DataManager::StageData::ClearStage() {
   GameServiceManager& service = GameServiceManager::Instance();
   service.UnLockAchievement(service.getAchievementID(m_select_mode, m_select_theme_index), percent);
 
-  // 6-8.
+  // Analytics, interstitial pacing, and the theme file.
   analytics->SendClearStage();
   hub.ads->stageClearCount += 1;
   SaveThemeData(m_select_mode, m_select_theme_index);
@@ -153,6 +156,7 @@ void DataManager::StageData::OpenModeByStar(MODE_TYPE mode) {
   if (!data || data->isOpen) return;
   const int price = data->GetOpenStarCount();
   if (hub.m_star_count < price) return;
+  engine::FileGroup group;  // the stars and what they bought are saved as one
   data->isOpen = true;
   if (!data->themes.empty()) data->themes[0].save_data.isOpen = true;
   hub.AddStarCount(-price);
@@ -167,6 +171,7 @@ bool DataManager::StageData::OpenThemeByStar(MODE_TYPE mode, int theme_index) {
   GameThemeData* theme = data ? data->GetThemeByIndex(theme_index) : nullptr;
   if (!theme || theme->save_data.isOpen) return false;
   if (hub.m_star_count < theme->open) return false;
+  engine::FileGroup group;  // the stars and what they bought are saved as one
   theme->save_data.isOpen = true;
   hub.AddStarCount(-theme->open);
   SaveMode();

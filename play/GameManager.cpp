@@ -95,9 +95,18 @@ void GameManager::StartGame() {
   engine::Input::SetDragThreshold(kInGameDragThreshold);
   play_bridge::SetModeBackground();
   if (!LoadStageData()) {
-    // No table: nothing to play. Leave the state inert rather than run a start sequence over old views.
+    // No table, or a broken one: nothing to play. Rather than leave the player on the old board with
+    // inert controls, go back to the list the stage came from. Every caller starts a stage behind a
+    // fade to black, so the list shows as the fade clears.
+    const auto& stage = *Hub().stage;
+    engine::Log::Errorf("GameManager: stage {}-{}-{} cannot be loaded; back to its list",
+                        static_cast<int>(stage.m_select_mode), stage.m_select_theme_index,
+                        stage.m_select_stage_index);
     m_check_any_action = false;
     Hub().SetGameState(GAME_STATE::END);
+    play_bridge::OpenScene(Hub().m_game_type == GAME_TYPE::DAILY ? SCENE_TYPE::DAILY_LIST
+                                                                 : SCENE_TYPE::STAGE_LIST);
+    CloseGame();
     return;
   }
   if (inGameUI) inGameUI->InitStartEffect();

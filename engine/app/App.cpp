@@ -19,6 +19,7 @@
 #include "engine/automation/Automation.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/base/Assets.h"
+#include "engine/base/FileGroup.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
@@ -63,6 +64,7 @@ struct AppState {
   float pointer_scale_x = 1, pointer_scale_y = 1;  // window points -> output pixels (high-DPI)
   bool quit = false;
   bool cancel_quit = false;
+  bool quit_ignored = false;
   bool paused = false;
   uint64_t last_counter = 0;
   long frames_run = 0;
@@ -184,6 +186,18 @@ std::string ChooseDataDir(const std::string& from_script) {
   if (dir.empty()) dir = from_script;
   if (dir.empty())
     if (const char* env = std::getenv("HEXFIT_DATA_DIR"); env && *env) dir = env;
+#if defined(__linux__) && !defined(__ANDROID__)
+  // SDL creates its per-user folder when asked for it; a read-only run must not, so it names the same
+  // folder itself.
+  if (dir.empty() && Files::IsReadOnly()) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg)
+      dir = Files::Join(xdg, "hexfit");
+    else if (home && *home)
+      dir = Files::Join(home, ".local/share/hexfit");
+  }
+#endif
   if (dir.empty()) {
     if (char* pref = SDL_GetPrefPath("", "hexfit")) {
       dir = pref;
@@ -471,9 +485,17 @@ int App::Main(int argc, char** argv, Config config) {
   if (TTF_Init() != 0) Log::Error(std::string("App: fonts cannot start: ") + TTF_GetError());
   SDL_DisableScreenSaver();  // the screen stays awake while the game runs
 
+  Files::SetReadOnly(a.config.read_only_data);
   const std::string data_dir = ChooseDataDir(setup.data_dir);
-  if (!Files::MakeDirectories(data_dir)) Log::Errorf("App: cannot create the data folder {}", data_dir);
+  if (!Files::MakeDirectories(data_dir) && !a.config.read_only_data)
+    Log::Errorf("App: cannot create the data folder {}", data_dir);
   Files::SetDataDir(data_dir);
+  // A save that a kill cut short is finished before anything reads the folder (a read-only run only
+  // reads it as it would be).
+  if (a.config.read_only_data)
+    FileGroup::Overlay();
+  else
+    FileGroup::Replay();
   Prefs::Open(Files::Join(data_dir, "prefs.json"));
   Log::Infof("App: data folder {}", data_dir);
   for (const auto& [key, value] : setup.prefs) Prefs::SetInt(key, value);
@@ -569,7 +591,14 @@ void App::CancelQuit() {
   A().cancel_quit = true;
 }
 void App::Quit() {
+  if (A().quit_ignored) {
+    Log::Info("App: quit ignored during a random-input run");
+    return;
+  }
   A().quit = true;
+}
+void App::SetQuitIgnored(bool ignored) {
+  A().quit_ignored = ignored;
 }
 void App::SetTargetFrameRate(int fps) {
   A().target_fps = std::clamp(fps, 1, 240);

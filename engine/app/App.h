@@ -29,6 +29,8 @@ class App {
     AllocationCounter allocations;
     // Asset roots searched after the --assets ones (the baked folder, then the source assets).
     std::vector<std::string> default_asset_roots;
+    // A diagnostic run that only reads the data folder: nothing there is created, replaced or removed.
+    bool read_only_data = false;
   };
   // Parses the command line, starts everything, runs the loop and returns the exit code.
   static int Main(int argc, char** argv, Config config);
@@ -41,6 +43,8 @@ class App {
   static void CancelQuit();
   // Ends the app at the end of the current frame.
   static void Quit();
+  // While set, Quit() is logged and ignored: a random-input run keeps playing past the game's own quit.
+  static void SetQuitIgnored(bool ignored);
   // As if the player closed the window: asks QuitRequestedEvent's listeners first.
   static void RequestQuit();
   static bool Paused();

@@ -1,24 +1,22 @@
 #include "engine/app/AppOptions.h"
 
-#include <cstdlib>
+#include <cstdint>
+#include <limits>
 #include <string_view>
+
+#include "engine/base/Numbers.h"
 
 namespace engine {
 namespace {
 
-bool ParseLong(const char* text, long& out) {
-  char* end = nullptr;
-  const long v = std::strtol(text, &end, 10);
-  if (!*text || *end) return false;
-  out = v;
-  return true;
-}
+// The longest run --seconds may ask for: a day of game time.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr int64_t kMaxFrames = std::numeric_limits<int>::max();
 
-bool ParseDouble(const char* text, double& out) {
-  char* end = nullptr;
-  const double v = std::strtod(text, &end);
-  if (!*text || *end) return false;
-  out = v;
+bool ParseCount(std::string_view text, int64_t min, int64_t max, long& out) {
+  int64_t v = 0;
+  if (!ParseWhole(text, min, max, v)) return false;
+  out = long(v);
   return true;
 }
 
@@ -56,8 +54,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       const std::string_view s = v;
       const size_t x = s.find('x');
       long w = 0, h = 0;
-      if (x == std::string_view::npos || !ParseLong(std::string(s.substr(0, x)).c_str(), w) ||
-          !ParseLong(std::string(s.substr(x + 1)).c_str(), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
+      if (x == std::string_view::npos || !ParseCount(s.substr(0, x), 16, 8192, w) ||
+          !ParseCount(s.substr(x + 1), 16, 8192, h)) {
         error = "--size needs WxH, for example 720x1280";
         return false;
       }
@@ -65,32 +63,32 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       o.height = int(h);
     } else if (flag == "--fixed-dt") {
       if (!value(v)) return false;
-      if (!ParseDouble(v, o.fixed_dt) || o.fixed_dt <= 0 || o.fixed_dt > 1) {
+      if (!ParseFinite(v, 0, 1, o.fixed_dt) || o.fixed_dt <= 0) {
         error = "--fixed-dt needs seconds between 0 and 1, for example 0.0166667";
         return false;
       }
     } else if (flag == "--frames" || flag == "--bench-frames") {
       if (!value(v)) return false;
       long n = 0;
-      if (!ParseLong(v, n) || n < 0) {
-        error = std::string(flag) + " needs a count of frames";
+      if (!ParseCount(v, 0, kMaxFrames, n)) {
+        error = std::string(flag) + " needs a count of frames from 0 to 2147483647";
         return false;
       }
       (flag == "--frames" ? o.frames : o.bench_frames) = n;
     } else if (flag == "--seconds") {
       if (!value(v)) return false;
-      if (!ParseDouble(v, o.seconds) || o.seconds < 0) {
-        error = "--seconds needs a number of seconds";
+      if (!ParseFinite(v, 0, kMaxSeconds, o.seconds)) {
+        error = "--seconds needs a number of seconds from 0 to 86400";
         return false;
       }
     } else if (flag == "--seed") {
       if (!value(v)) return false;
-      char* end = nullptr;
-      o.seed = std::strtoull(v, &end, 10);
-      if (!*v || *end) {
-        error = "--seed needs a whole number";
+      int64_t seed = 0;
+      if (!ParseWhole(v, 0, std::numeric_limits<int64_t>::max(), seed)) {
+        error = "--seed needs a whole number from 0 to 9223372036854775807";
         return false;
       }
+      o.seed = uint64_t(seed);
       o.has_seed = true;
     } else if (flag == "--script") {
       if (!value(v)) return false;

@@ -2,22 +2,32 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
+#include <cstdint>
+#include <limits>
 
 #include "engine/base/LocalTime.h"
+#include "engine/base/Numbers.h"
 
 namespace engine {
 namespace {
 
-bool ToNumber(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return *end == '\0';
+// Canvas points: the screen spans a few hundred units; far beyond that a point is a typing slip.
+constexpr double kMaxCoordinate = 1e6;
+// The longest wait a script may ask for: a day of game time.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+// Seeds up to 2^53 keep every digit through the command's number.
+constexpr int64_t kMaxSeed = int64_t(1) << 53;
+constexpr int64_t kMaxCount = std::numeric_limits<int>::max();
+
+bool ToCoordinate(const std::string& s, double& out) {
+  return ParseFinite(s, -kMaxCoordinate, kMaxCoordinate, out);
 }
 
-bool IsWhole(double v) {
-  return v >= 0 && double(long(v)) == v;
+bool ToWhole(const std::string& s, int64_t min, int64_t max, double& out) {
+  int64_t v = 0;
+  if (!ParseWhole(s, min, max, v)) return false;
+  out = double(v);
+  return true;
 }
 
 }  // namespace
@@ -95,7 +105,7 @@ ParsedScript ParseScript(std::string_view text, std::string_view file) {
         return !t.path.empty();
       }
       double x = 0, y = 0;
-      if (i + 1 >= a.size() || !ToNumber(a[i], x) || !ToNumber(a[i + 1], y)) return false;
+      if (i + 1 >= a.size() || !ToCoordinate(a[i], x) || !ToCoordinate(a[i + 1], y)) return false;
       t.point = {float(x), float(y)};
       i += 2;
       return true;
@@ -104,8 +114,8 @@ ParsedScript ParseScript(std::string_view text, std::string_view file) {
     std::string why;
     const std::string& n = c.name;
     if (n == "seed") {
-      ok = a.size() == 1 && ToNumber(a[0], c.number) && IsWhole(c.number);
-      why = "seed needs a whole number";
+      ok = a.size() == 1 && ToWhole(a[0], 0, kMaxSeed, c.number);
+      why = "seed needs a whole number from 0 to 2^53";
     } else if (n == "data-dir") {
       ok = a.size() == 1;
       why = "data-dir needs 'fresh' or a folder";
@@ -115,7 +125,7 @@ ParsedScript ParseScript(std::string_view text, std::string_view file) {
         why = "data-dir must come before the first command that runs frames";
       }
     } else if (n == "pref") {
-      ok = a.size() == 2 && !a[0].empty() && ToNumber(a[1], c.number) && IsWhole(c.number);
+      ok = a.size() == 2 && !a[0].empty() && ToWhole(a[1], 0, kMaxCount, c.number);
       why = "pref needs a key and a whole number";
       c.setup = true;
       if (ok && ran_frames) {
@@ -139,18 +149,24 @@ ParsedScript ParseScript(std::string_view text, std::string_view file) {
       size_t i = 0;
       ok = target(i, c.target) && target(i, c.target2);
       c.number = 10;
-      if (ok && i < a.size()) ok = ToNumber(a[i++], c.number) && IsWhole(c.number) && c.number >= 1;
+      if (ok && i < a.size()) ok = ToWhole(a[i++], 1, kMaxCount, c.number);
       ok = ok && i == a.size();
-      why = "drag needs X1 Y1 X2 Y2 [STEPS] (points or @Node/Path)";
+      why = "drag needs X1 Y1 X2 Y2 [STEPS] (points or @Node/Path), STEPS from 1 to 2147483647";
     } else if (n == "back" || n == "quit" || n == "pause" || n == "resume" || n == "close") {
       ok = a.empty();
       why = n + " takes nothing";
+    } else if (n == "monkey") {
+      ok = a.size() == 1 && ToWhole(a[0], 1, 1000000, c.number);
+      why = "monkey needs a number of random events, 1 to 1000000";
+    } else if (n == "allow-error") {
+      ok = a.size() == 1 && !a[0].empty();
+      why = "allow-error needs the \"fragment\" of an error line a monkey run may meet";
     } else if (n == "wait") {
-      ok = a.size() == 1 && ToNumber(a[0], c.number) && c.number >= 0;
-      why = "wait needs seconds";
+      ok = a.size() == 1 && ParseFinite(a[0], 0, kMaxWaitSeconds, c.number);
+      why = "wait needs seconds, from 0 to 86400";
     } else if (n == "frames") {
-      ok = a.size() == 1 && ToNumber(a[0], c.number) && IsWhole(c.number);
-      why = "frames needs a count";
+      ok = a.size() == 1 && ToWhole(a[0], 0, kMaxCount, c.number);
+      why = "frames needs a count from 0 to 2147483647";
     } else if (n == "screenshot" || n == "dump") {
       const std::string ext = n == "screenshot" ? ".png" : ".json";
       ok = a.size() == 1 && a[0].size() > ext.size() &&
@@ -177,7 +193,8 @@ ParsedScript ParseScript(std::string_view text, std::string_view file) {
       error(why);
       continue;
     }
-    if (!c.setup && n != "seed" && n != "clock" && n != "country" && n != "scene") ran_frames = true;
+    if (!c.setup && n != "seed" && n != "clock" && n != "country" && n != "scene" && n != "allow-error")
+      ran_frames = true;
     out.commands.push_back(std::move(c));
   }
   return out;

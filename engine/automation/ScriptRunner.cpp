@@ -35,9 +35,13 @@ std::string Quote(const std::string& s) {
 }  // namespace
 
 bool ScriptRunner::Load(const std::string& file, std::string& error) {
+  if (Files::IsDirectory(file)) {
+    error = file + ": is a folder, not a script\n";
+    return false;
+  }
   auto text = Files::ReadText(file);
   if (!text) {
-    error = file + ": cannot read the script";
+    error = file + ": cannot read the script\n";
     return false;
   }
   ParsedScript parsed = ParseScript(*text, file);
@@ -245,6 +249,19 @@ ScriptRunner::Result ScriptRunner::Execute(const ScriptCommand& c, double dt) {
       Fail(c.line, "dump: cannot write " + file + ": " + error);
   } else if (n == "expect") {
     Expect(c);
+  } else if (n == "allow-error") {
+    m_allowed_errors.push_back(c.args[0]);
+  } else if (n == "monkey") {
+    if (m_phase == 0) m_monkey = std::make_unique<Monkey>(int(c.number), m_allowed_errors);
+    if (m_monkey->Step()) return Result::Yield;
+    const std::string failure = m_monkey->Failure();
+    Log::Info("Monkey: " + m_monkey->Summary());
+    m_monkey.reset();
+    if (!failure.empty()) {
+      Fail(c.line, "monkey: " + failure);
+      return Result::Next;
+    }
+    return Result::YieldNext;
   } else if (n == "quit") {
     m_finished = true;
   } else if (n == "data-dir" || n == "pref") {

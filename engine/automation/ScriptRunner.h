@@ -2,10 +2,12 @@
 // Runs a parsed script against the live game, a few commands per frame: the app calls Step before each
 // frame's update; input commands take the frames they need (a tap presses in one frame and releases in the
 // next), checks and dumps take none, a screenshot is taken after the frame's drawing.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/automation/Monkey.h"
 #include "engine/automation/Script.h"
 
 namespace engine {
@@ -55,7 +57,9 @@ class ScriptRunner {
   double m_elapsed = 0;
   float m_from[2] = {0, 0}, m_to[2] = {0, 0};
   std::string m_pending_screenshot;
-  int m_pending_line = 0;  // the screenshot's line, for its error
+  int m_pending_line = 0;                     // the screenshot's line, for its error
+  std::vector<std::string> m_allowed_errors;  // error-line fragments a monkey run may meet
+  std::unique_ptr<Monkey> m_monkey;
   bool m_finished = false;
   int m_exit_code = 0;
 };

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/FileGroup.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ Files::FaultHook& Hook() {
   static Files::FaultHook hook;
   return hook;
 }
+bool g_read_only = false;
+
 std::function<void(const std::string&)>& AfterWrite() {
   static std::function<void(const std::string&)> hook;
   return hook;
@@ -57,6 +60,8 @@ void Files::SetDataDir(std::string dir) {
 }
 
 std::optional<std::string> Files::ReadText(const std::string& path, size_t max_bytes) {
+  if (auto held = FileGroup::HeldText(path)) return held;
+  if (IsDirectory(path)) return std::nullopt;  // a folder opens as an empty stream: it is no text file
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   struct stat info {};
@@ -77,6 +82,8 @@ bool Files::WriteTextAtomic(const std::string& path, std::string_view content, s
     if (error) *error = reason;
     return false;
   };
+  bool taken_ok = false;
+  if (FileGroup::TakeWrite(path, content, &taken_ok)) return taken_ok;
   const std::string temp = path + ".tmp";
   if (!Step(WriteStep::OpenTemp, path)) return false;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -125,6 +132,7 @@ bool Files::WriteTextAtomic(const std::string& path, std::string_view content, s
 }
 
 bool Files::Exists(const std::string& path) {
+  if (FileGroup::HeldText(path)) return true;
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
 }
@@ -136,6 +144,7 @@ bool Files::IsDirectory(const std::string& path) {
 
 bool Files::MakeDirectories(const std::string& path) {
   if (path.empty()) return false;
+  if (g_read_only) return IsDirectory(path);
   std::string partial;
   size_t pos = 0;
   while (pos != std::string::npos) {
@@ -148,6 +157,7 @@ bool Files::MakeDirectories(const std::string& path) {
 }
 
 bool Files::Remove(const std::string& path) {
+  if (g_read_only) return false;
   return ::unlink(path.c_str()) == 0;
 }
 
@@ -156,6 +166,14 @@ std::string Files::Join(std::string_view a, std::string_view b) {
   if (!out.empty() && out.back() != '/') out += '/';
   out += b;
   return out;
+}
+
+void Files::SetReadOnly(bool read_only) {
+  g_read_only = read_only;
+}
+
+bool Files::IsReadOnly() {
+  return g_read_only;
 }
 
 void Files::SetFaultHook(FaultHook hook) {

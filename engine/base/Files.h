@@ -29,6 +29,11 @@ class Files {
   static bool Remove(const std::string& path);
   static std::string Join(std::string_view a, std::string_view b);
 
+  // A read-only run (a diagnostic): nothing on disk is created, replaced or removed. Writes are kept in
+  // memory instead, so the run reads back what it wrote. Groups of writes: engine/base/FileGroup.h.
+  static void SetReadOnly(bool read_only);
+  static bool IsReadOnly();
+
   // Fault injection for tests: called at each step of a write; returning false stops the write right
   // there, as if the process died (the temporary file is left behind). WriteData is reported after half
   // of the bytes went out.

@@ -12,6 +12,7 @@
 #include "data/Intro.h"
 #include "data/TranslateManager.h"
 #include "engine/base/Assets.h"
+#include "engine/base/FileGroup.h"
 #include "engine/base/Files.h"
 #include "engine/base/LocalTime.h"
 #include "engine/base/Log.h"
@@ -50,6 +51,7 @@ class DataTest : public ::testing::Test {
     m_dir = MakeTempDir();
     engine::Files::SetDataDir(m_dir);
     engine::Files::SetFaultHook(nullptr);
+    engine::FileGroup::Reset();
     engine::Assets::SetRoots({FixtureRoot()});
     engine::Time::Reset();
     engine::LocalTime::Pin({2026, 12, 23, 10, 0, 0});
@@ -60,6 +62,7 @@ class DataTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::Files::SetFaultHook(nullptr);
+    engine::FileGroup::Reset();
     ForgetHubs();
     engine::LocalTime::Unpin();
     std::string cmd = "rm -rf '" + m_dir + "'";
@@ -69,6 +72,8 @@ class DataTest : public ::testing::Test {
   // A new launch over the same data folder and preferences.
   void Launch() {
     ForgetHubs();
+    engine::FileGroup::Reset();
+    engine::FileGroup::Replay();  // as the app does before it reads the folder
     engine::Prefs::Open(PrefsPath());
     Intro::LoadAllData();
   }

@@ -1,12 +1,14 @@
-// Crash safety of the save files: a write stopped at any step keeps the earlier progress, bad or hostile
+// Crash safety of the save files: a change stopped at any write lands whole or not at all, bad or hostile
 // file contents never crash the load and only reset their own record, and I/O errors keep the old file.
 #include <dirent.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "DataTestSupport.h"
 #include "data/FileInOut.h"
 #include "data/ProgressDump.h"
+#include "engine/base/FileGroup.h"
 
 namespace datatest {
 namespace {
@@ -14,66 +16,102 @@ namespace {
 using MT = MODE_TYPE;
 using Step = engine::Files::WriteStep;
 
-class SaveSafetyTest : public DataTest {};
+class SaveSafetyTest : public DataTest {
+ public:
+  // For the case tables below.
+  using DataTest::Hub;
+  using DataTest::Select;
+  using DataTest::Stage;
+  using DataTest::StageOf;
+  using DataTest::Theme;
+};
 
-// Stops the next write of the file named `name` at `stop` (the process "dies" there); other writes, and
-// later ones, go through.
-void StopNextWriteAt(Step stop, const std::string& name) {
-  auto fired = std::make_shared<bool>(false);
-  engine::Files::SetFaultHook([stop, name, fired](Step step, const std::string& path) {
-    if (*fired || step != stop || path.size() < name.size() ||
-        path.compare(path.size() - name.size(), name.size(), name) != 0)
-      return true;
+// Kills the "process" at the `kill_at`-th step of any write (counting every step of every file): that
+// step and every later one fail, as nothing runs after a kill. *fired tells whether the kill came.
+void KillAtStep(int kill_at, std::shared_ptr<bool> fired) {
+  auto steps = std::make_shared<int>(0);
+  engine::Files::SetFaultHook([kill_at, steps, fired](Step, const std::string&) {
+    if (*fired) return false;
+    if ((*steps)++ < kill_at) return true;
     *fired = true;
     return false;
   });
 }
 
-TEST_F(SaveSafetyTest, AnInterruptedSaveNeverLosesEarlierProgress) {
-  // Clearing stage 4 writes the achievement file, the star count (preferences) and the theme file; each
-  // of them in turn dies at each step of its write.
-  for (const char* file : {"/theme102.data", "/prefs.json", "/mission.data"}) {
-    for (Step stop : {Step::OpenTemp, Step::WriteData, Step::Sync, Step::Rename, Step::Done}) {
-      SCOPED_TRACE(std::string(file) + " step " + std::to_string(static_cast<int>(stop)));
+// A change that spans files, killed at each write step in turn: after the next start it has happened
+// whole or not at all, and starting again changes nothing.
+TEST_F(SaveSafetyTest, ChangesSpanningFilesLandWholeWhereverAKillStrikes) {
+  struct Case {
+    const char* what;
+    void (*change)(SaveSafetyTest&);
+    // What the change leaves, read after the next start: true when it happened, false when not.
+    bool (*happened)(SaveSafetyTest&);
+    // Stars and the star achievement's count before the change and after it.
+    int stars_before, stars_after, got_star_before, got_star_after;
+  };
+  const Case cases[] = {
+      {"stage clear (star, achievement, theme file)",
+       [](SaveSafetyTest& t) {
+         t.Select(MT::CLASSIC, 2, 4);
+         t.Stage().ClearStage();
+       },
+       [](SaveSafetyTest& t) { return t.StageOf(MT::CLASSIC, 2, 4).isClear; }, 3, 4, 3, 4},
+      {"theme bought with stars (stars, mode file, theme files)",
+       [](SaveSafetyTest& t) { ASSERT_TRUE(t.Stage().OpenThemeByStar(MT::CLASSIC, 3)); },
+       [](SaveSafetyTest& t) { return t.Theme(MT::CLASSIC, 3).save_data.isOpen; }, 5, 0, 3, 3},
+      {"daily mission bought with stars (stars, daily file)",
+       [](SaveSafetyTest& t) { t.Hub().daily->OpenDaily(DAILY_MISSION_TYPE::JUNIOR); },
+       [](SaveSafetyTest& t) {
+         return t.Hub().daily->GetDailyDataByType(DAILY_MISSION_TYPE::JUNIOR)->isOpen;
+       },
+       3, 0, 3, 3},
+  };
+  for (const Case& c : cases) {
+    bool reached_the_end = false;
+    for (int kill_at = 0; !reached_the_end; ++kill_at) {
+      SCOPED_TRACE(std::string(c.what) + ", killed at write step " + std::to_string(kill_at));
+      ASSERT_LT(kill_at, 200) << "the change never finished";
       engine::Prefs::DeleteAll();
       std::string cmd = "rm -rf '" + m_dir + "/Data'";
       ASSERT_EQ(std::system(cmd.c_str()), 0);
       Launch();
-      ClearUpTo(MT::CLASSIC, 2, 3);  // saved progress: three stages, three stars
-      Hub().AddStarCount(2);
-      ASSERT_TRUE(Stage().OpenThemeByStar(MT::CLASSIC, 3));  // mode and every theme file written; 0 stars
-      const std::string old_text = file[1] == 't' ? Read("theme102.data") : Read("mission.data");
+      ClearUpTo(MT::CLASSIC, 2, 3);  // three stages, three stars
+      Hub().AddStarCount(c.stars_before - 3);
 
-      StopNextWriteAt(stop, file);
-      Select(MT::CLASSIC, 2, 4);
-      Stage().ClearStage();
+      auto fired = std::make_shared<bool>(false);
+      KillAtStep(kill_at, fired);
+      c.change(*this);
       engine::Files::SetFaultHook(nullptr);
-      const bool renamed = stop == Step::Done;
-      if (!renamed && file[1] != 'p') {
-        EXPECT_EQ(file[1] == 't' ? Read("theme102.data") : Read("mission.data"),
-                  old_text);  // old file, whole
-      }
+      reached_the_end = !*fired;
 
-      Launch();  // the next launch, over whatever the crash left
-      EXPECT_TRUE(Theme(MT::CLASSIC, 3).save_data.isOpen);
+      Launch();  // the next start, over whatever the kill left
+      const bool happened = c.happened(*this);
+      const int got_star = Hub().achievement->getAchievementByType(ACHIEVEMENT_TYPE::GET_STAR)->current;
+      EXPECT_EQ(Hub().m_star_count, happened ? c.stars_after : c.stars_before);
+      EXPECT_EQ(got_star, happened ? c.got_star_after : c.got_star_before);
+      EXPECT_TRUE(happened || !reached_the_end);  // a change that ran to its end happened
       for (int s = 1; s <= 3; ++s) EXPECT_TRUE(StageOf(MT::CLASSIC, 2, s).isClear) << s;
-      EXPECT_TRUE(StageOf(MT::CLASSIC, 2, 4).isOpen);
-      // Each file holds its old content or its new one, never a mix.
-      const bool theme_new = renamed || file[1] != 't';
-      const bool stars_new = renamed || file[1] != 'p';
-      const bool quest_new = renamed || file[1] != 'm';
-      EXPECT_EQ(StageOf(MT::CLASSIC, 2, 4).isClear, theme_new);
-      EXPECT_EQ(Hub().m_star_count, stars_new ? 1 : 0);
-      EXPECT_EQ(Hub().achievement->getAchievementByType(ACHIEVEMENT_TYPE::GET_STAR)->current,
-                quest_new ? 4 : 3);
+      EXPECT_FALSE(engine::Files::Exists(engine::FileGroup::JournalPath()));
       EXPECT_EQ(engine::Log::CountSeen("unreadable"), 0);
 
-      // A temporary file left behind is ignored now and replaced by the next write.
-      ClearUpTo(MT::CLASSIC, 2, 5);
+      // A second start replays nothing more: no star paid twice.
       Launch();
-      EXPECT_TRUE(StageOf(MT::CLASSIC, 2, 5).isClear);
+      EXPECT_EQ(c.happened(*this), happened);
+      EXPECT_EQ(Hub().m_star_count, happened ? c.stars_after : c.stars_before);
+      EXPECT_EQ(Hub().achievement->getAchievementByType(ACHIEVEMENT_TYPE::GET_STAR)->current, got_star);
     }
   }
+}
+
+TEST_F(SaveSafetyTest, ATemporaryFileLeftByAKillIsIgnoredAndReplaced) {
+  Launch();
+  ClearUpTo(MT::CLASSIC, 2, 1);
+  Write("theme102.data.tmp", "{\"index\":2,\"isOp");
+  Launch();
+  EXPECT_TRUE(StageOf(MT::CLASSIC, 2, 1).isClear);
+  ClearUpTo(MT::CLASSIC, 2, 2);
+  Launch();
+  EXPECT_TRUE(StageOf(MT::CLASSIC, 2, 2).isClear);
 }
 
 TEST_F(SaveSafetyTest, AFailedWriteKeepsTheOldFileAndLogs) {

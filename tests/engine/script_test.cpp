@@ -71,6 +71,22 @@ TEST(Script, BadLinesAreAllReportedWithTheirLineNumbers) {
       {"back now", "back takes nothing"},
       {"country KOR", "country needs two letters"},
       {"key Escpae", "key needs a key name"},
+      // Numbers out of range or not finite are errors, never a silent one-frame run or an endless wait.
+      {"frames 2147483648", "frames needs a count from 0 to 2147483647"},
+      {"frames -1", "frames needs a count"},
+      {"frames 1e3", "frames needs a count"},
+      {"frames 0x10", "frames needs a count"},
+      {"frames  +5x", "frames needs a count"},
+      {"drag 0 0 10 10 2147483648", "drag needs X1 Y1 X2 Y2"},
+      {"drag 0 0 1e300 10", "drag needs X1 Y1 X2 Y2"},
+      {"tap inf 0", "tap needs X Y"},
+      {"tap nan 0", "tap needs X Y"},
+      {"tap 0x10 0", "tap needs X Y"},
+      {"wait inf", "wait needs seconds"},
+      {"wait nan", "wait needs seconds"},
+      {"wait 1e9", "wait needs seconds"},
+      {"seed 9007199254740993", "seed needs a whole number"},
+      {"seed -1", "seed needs a whole number"},
   };
   for (const auto& c : cases) {
     const std::string text = std::string("frames 1\n") + c.line + "\n";
@@ -83,6 +99,17 @@ TEST(Script, BadLinesAreAllReportedWithTheirLineNumbers) {
   EXPECT_EQ(engine::ParseScript("jump\nfly\nframes 2\nswim\n", "b").errors.size(), 3u);
 }
 
+TEST(Script, NumbersAtTheEdgesOfTheirRangesStillParse) {
+  const auto s = engine::ParseScript(
+      "frames 2147483647\nframes 0\ndrag -360 640 360.5 -1e2 2147483647\nwait 86400\nwait 0.25\nseed 0\n",
+      "s");
+  ASSERT_TRUE(s.errors.empty()) << s.errors[0];
+  EXPECT_EQ(s.commands[0].number, 2147483647.0);
+  EXPECT_EQ(s.commands[2].number, 2147483647.0);
+  EXPECT_EQ(s.commands[2].target2.point, engine::Vec2(360.5f, -100.f));
+  EXPECT_EQ(s.commands[4].number, 0.25);
+}
+
 TEST(Script, DataFolderMustBeChosenBeforeFramesRun) {
   EXPECT_TRUE(
       engine::ParseScript("seed 1\nclock 2026-01-01\ndata-dir fresh\nframes 1\n", "s").errors.empty());
@@ -92,3 +119,12 @@ TEST(Script, DataFolderMustBeChosenBeforeFramesRun) {
 }
 
 }  // namespace
+
+TEST(Script, MonkeyTakesACountInRangeAndAllowedErrorsTakeAFragment) {
+  const auto good =
+      engine::ParseScript("allow-error \"No Resources = \"\ndata-dir fresh\nmonkey 2000\n", "m");
+  EXPECT_TRUE(good.errors.empty()) << (good.errors.empty() ? "" : good.errors[0]);
+  for (const char* bad :
+       {"monkey 0", "monkey 2.5", "monkey 1e300", "monkey", "allow-error", "allow-error \"\""})
+    EXPECT_EQ(engine::ParseScript(bad, "m").errors.size(), 1u) << bad;
+}

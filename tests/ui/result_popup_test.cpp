@@ -2,10 +2,15 @@
 // the exits through the fade and their back-key rules.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "data/ProgressRecords.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -192,6 +197,37 @@ TEST_F(ResultPopupTest, NextSelectsTheFollowingStage) {
   EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::INGAME);
   StepSeconds(0.6f);
   EXPECT_TRUE(ui->m_list_open_popup.empty());
+}
+
+// Next reaches a stage whose table is broken (a missing one takes the same path): the player is taken back to
+// the stage list, not left on the old board with the new stage number and inert controls.
+TEST_F(ResultPopupTest, NextToAStageThatCannotBeLoadedGoesBackToTheStageList) {
+  char tmpl[] = "/tmp/hexfit-tables-XXXXXX";
+  const std::string root = mkdtemp(tmpl);
+  const std::string folder = root + "/Tables/mode_01/theme_01";
+  ASSERT_TRUE(engine::Files::MakeDirectories(folder));
+  ASSERT_TRUE(engine::Files::WriteTextAtomic(folder + "/map_01_01_004.json", "{\"map_data\": [1, 2"));
+  const std::vector<std::string> roots = engine::Assets::Roots();
+  std::vector<std::string> with_broken = {root};
+  with_broken.insert(with_broken.end(), roots.begin(), roots.end());
+  engine::Assets::SetRoots(with_broken);
+  {
+    engine::Log::ClearHistory();
+    Select(1, 3);
+    ui->OpenScene(UIManager::SCENE_TYPE::INGAME);
+    auto* p = Open<PopupResultClearStage>(POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE);
+    OpenClip();
+    Click(p->m_btn_next);
+    ToBlack();
+    StepSeconds(0.6f);
+    EXPECT_TRUE(engine::Log::Seen("GameManager: stage 1-1-4 cannot be loaded; back to its list"));
+    EXPECT_TRUE(LedTo(UIManager::SCENE_TYPE::STAGE_LIST));
+    EXPECT_NE(ui->m_scene_current, UIManager::SCENE_TYPE::INGAME);
+    EXPECT_TRUE(ui->m_list_open_popup.empty());
+  }
+  engine::Assets::SetRoots(roots);
+  const std::string cmd = "rm -rf '" + root + "'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
 }
 
 TEST_F(ResultPopupTest, HintStageLeadsToTheStageResult) {
