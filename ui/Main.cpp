@@ -2,18 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "data/Intro.h"
 #include "engine/automation/Automation.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "play/GameManager.h"
 #include "play/PlayDebug.h"
 #include "ui/DebugPopupKeys.h"
 #include "ui/DebugStage.h"
 #include "ui/NoticeTexts.h"
+#include "ui/StageItem.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -35,8 +40,9 @@ std::string SceneName(UIManager::SCENE_TYPE type) {
   return name ? name : "NONE";
 }
 
-constexpr const char* kStates[] = {"ui.scene",    "ui.scene_pre", "ui.scenes",     "ui.popups", "ui.fade",
-                                   "ui.backdrop", "ui.stage",     "ui.open_modes", "ui.stars",  "ui.hints"};
+constexpr const char* kStates[] = {"ui.scene", "ui.scene_pre", "ui.scenes",       "ui.popups",
+                                   "ui.fade",  "ui.backdrop",  "ui.stage",        "ui.open_modes",
+                                   "ui.stars", "ui.hints",     "ui.stage_buttons"};
 
 }  // namespace
 
@@ -73,6 +79,29 @@ void Main::Awake() {
     std::string out;
     for (const GameModeData& m : DataManager::Instance().stage->m_mode_data)
       if (m.isOpen) out += (out.empty() ? "" : ",") + std::string(notice_texts::ModeName(m.mode));
+    return out.empty() ? std::string("-") : out;
+  });
+  // The first four stage buttons the stage list shows, by stage number: "1:star,2:next,3:lock,4:lock"
+  // (star: cleared with its star; next: the glowing next stage; open; lock: still closed).
+  engine::Automation::RegisterState("ui.stage_buttons", [] {
+    std::vector<std::pair<int, const char*>> shown;
+    if (engine::Scene* scene = engine::SceneManager::Active()) {
+      std::vector<StageItem*> items;
+      scene->root()->CollectInTree(items);
+      for (StageItem* item : items) {
+        if (!item->m_stage_data || !item->node()->IsActiveInTree()) continue;
+        const auto on = [](engine::Node* n) { return n && n->IsActiveInTree(); };
+        const char* look = on(item->m_obj_star)      ? "star"
+                           : on(item->m_obj_lock)    ? "lock"
+                           : on(item->m_obj_twinkle) ? "next"
+                                                     : "open";
+        shown.emplace_back(item->m_stage_data->index, look);
+      }
+    }
+    std::sort(shown.begin(), shown.end());
+    std::string out;
+    for (size_t i = 0; i < shown.size() && i < 4; ++i)
+      out += fmt::format("{}{}:{}", i ? "," : "", shown[i].first, shown[i].second);
     return out.empty() ? std::string("-") : out;
   });
   engine::Automation::RegisterState("ui.backdrop", [] {
