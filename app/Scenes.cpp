@@ -4,11 +4,13 @@
 #include <string>
 
 #include "app/demo/DemoScene.h"
+#include "data/DataManager.h"
 #include "data/Intro.h"
 #include "data/ProgressDump.h"
 #include "data/SystemLanguage.h"
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
+#include "engine/render/Fonts.h"
 #include "engine/scene/Scene.h"
 #include "services/ShareClass.h"
 #include "ui/LoadingScreen.h"
@@ -26,9 +28,18 @@ void ApplyDeviceLanguage() {
       SystemLanguageFromLocale(engine::Device::SystemLanguage() + "-" + engine::Device::Country()));
 }
 
+// Texts are drawn with the font face of the language the player reads, from the first text on.
+void FollowLanguageWithFonts() {
+  static const char owner = 0;
+  DataManager& hub = DataManager::Instance();
+  hub.m_event_change_language.AddListener(
+      &owner, [] { engine::Fonts::SetLanguage(LanguageColumn(DataManager::Instance().m_language)); });
+}
+
 }  // namespace
 
 void RegisterScenes() {
+  FollowLanguageWithFonts();
   // A desktop or browser has no share sheet: the shared text goes to the clipboard for the player to paste.
   ShareClass::SetShareSheet(
       [](const std::string&, const std::string& text) { return engine::Device::SetClipboard(text); });

@@ -7,6 +7,7 @@
 #include "app/AllocationCounter.h"
 #include "app/Scenes.h"
 #include "engine/app/App.h"
+#include "engine/app/EntryPoint.h"
 #include "ui/DebugStage.h"
 
 int main(int argc, char** argv) {

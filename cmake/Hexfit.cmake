@@ -3,6 +3,10 @@
 set(HEXFIT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual
   -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
 
+# The same floating-point results on every processor: no fused multiply-add behind the code's back (ARM
+# contracts a*b+c by default; x86-64 without -mfma cannot).
+add_compile_options(-ffp-contract=off)
+
 if(HEXFIT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

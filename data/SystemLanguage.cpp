@@ -72,6 +72,33 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
   return SystemLanguage::Unknown;
 }
 
+std::string_view LanguageColumn(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::Korean:
+      return "KO";
+    case SystemLanguage::Spanish:
+      return "ES";
+    case SystemLanguage::Russian:
+      return "RU";
+    case SystemLanguage::ChineseSimplified:
+      return "ZH";
+    case SystemLanguage::Hindi:
+      return "HI";
+    case SystemLanguage::German:
+      return "DE";
+    case SystemLanguage::Japanese:
+      return "JA";
+    case SystemLanguage::French:
+      return "FR";
+    case SystemLanguage::Indonesian:
+      return "ID";
+    case SystemLanguage::Portuguese:
+      return "PT";
+    default:
+      return "EN";
+  }
+}
+
 SystemLanguage DeviceSystemLanguage() {
   if (Override()) return *Override();
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

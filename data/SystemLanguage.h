@@ -50,6 +50,10 @@ enum class SystemLanguage : int {
   Hindi = 43,
 };
 
+// The language column whose font face draws a language's texts: "KO", "EN", "ES", "RU", "ZH", "HI", "DE",
+// "JA", "FR", "ID", "PT"; "EN" for a language without a column of its own.
+std::string_view LanguageColumn(SystemLanguage language);
+
 // The device language from a locale name ("ko_KR.UTF-8", "zh-Hans", "pt-BR", "en"). Generic or traditional
 // Chinese stay distinct from simplified Chinese; anything unrecognised is Unknown.
 SystemLanguage SystemLanguageFromLocale(std::string_view locale);

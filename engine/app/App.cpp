@@ -26,6 +26,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/device/Device.h"
+#include "engine/device/PackagedAssets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
@@ -507,6 +508,7 @@ int App::Main(int argc, char** argv, Config config) {
     roots.push_back(std::string(base) + "../share/hexfit/assets");
     SDL_free(base);
   }
+  UsePackagedAssets(roots);
   Assets::SetRoots(roots);
 
   Log::Debug(fmt::format("App: SDL started {:.0f} ms after start", MillisecondsSinceProcessStart()));

@@ -8,6 +8,10 @@ std::vector<std::string>& RootsSlot() {
   static std::vector<std::string> roots;
   return roots;
 }
+Assets::Package& PackageSlot() {
+  static Assets::Package package;
+  return package;
+}
 }  // namespace
 
 void Assets::SetRoots(std::vector<std::string> roots) {
@@ -28,6 +32,7 @@ std::optional<std::string> Assets::Resolve(std::string_view asset_path,
       std::string candidate = Files::Join(root, asset_path);
       candidate += ext;
       if (Files::Exists(candidate) && !Files::IsDirectory(candidate)) return candidate;
+      if (PackageSlot().holds && PackageSlot().holds(candidate)) return candidate;
     }
   }
   return std::nullopt;
@@ -36,7 +41,13 @@ std::optional<std::string> Assets::Resolve(std::string_view asset_path,
 std::optional<std::string> Assets::LoadText(std::string_view asset_path) {
   auto file = Resolve(asset_path, {".json", ".txt", ""});
   if (!file) return std::nullopt;
-  return Files::ReadText(*file);
+  if (auto text = Files::ReadText(*file)) return text;
+  if (PackageSlot().read) return PackageSlot().read(*file);
+  return std::nullopt;
+}
+
+void Assets::SetPackage(Package package) {
+  PackageSlot() = std::move(package);
 }
 
 }  // namespace engine

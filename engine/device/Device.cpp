@@ -7,6 +7,7 @@
 
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
+#include "engine/device/AndroidBridge.h"
 
 namespace engine {
 namespace {
@@ -48,10 +49,13 @@ float Device::Dpi() {
 }
 
 std::string Device::SystemLanguage() {
-  std::string lang;
-  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-    if (locales[0].language) lang = locales[0].language;
-    SDL_free(locales);
+  // On the phone the Java default locale is the one the player chose in the system settings.
+  std::string lang = AndroidBridge::LanguageCode();
+  if (lang.empty()) {
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+      if (locales[0].language) lang = locales[0].language;
+      SDL_free(locales);
+    }
   }
   for (auto& c : lang) c = char(std::tolower(static_cast<unsigned char>(c)));
   return lang.empty() ? "en" : lang;
@@ -59,6 +63,11 @@ std::string Device::SystemLanguage() {
 
 std::string Device::Country() {
   if (!CountryOverride().empty()) return CountryOverride();
+  if (AndroidBridge::Available()) {
+    std::string country = AndroidBridge::CountryCode();
+    for (auto& c : country) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return country.size() == 2 ? country : std::string();
+  }
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     std::string c = CountryFromLocaleName(std::getenv(var));
     if (!c.empty()) return c;
@@ -93,6 +102,7 @@ bool Device::OpenUrl(std::string_view url) {
   const std::string address(url);
   if (OpenUrlHook()) return OpenUrlHook()(address);
   if (App::Headless()) return true;  // a headless run never starts a browser
+  if (AndroidBridge::Available()) return AndroidBridge::OpenAddress(address);
   return SDL_OpenURL(address.c_str()) == 0;
 }
 

@@ -6,7 +6,7 @@ file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 # A launch on a day long past: the missions it draws are stale today, so a launch today would redraw them.
 file(WRITE ${DATA}/old_day.script "clock 2026-01-05T08:00:00\nwait 4\nquit\n")
-execute_process(COMMAND ${HEXFIT} --headless --size 72x128 --data-dir ${DATA}/folder --script ${DATA}/old_day.script
+execute_process(COMMAND ${RUNNER} ${HEXFIT} --headless --size 72x128 --data-dir ${DATA}/folder --script ${DATA}/old_day.script
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the set-up run failed (${rc}): ${err}")
@@ -32,7 +32,7 @@ function(fingerprint out)
 endfunction()
 
 fingerprint(before)
-execute_process(COMMAND ${HEXFIT} --dump-progress --data-dir ${DATA}/folder
+execute_process(COMMAND ${RUNNER} ${HEXFIT} --dump-progress --data-dir ${DATA}/folder
                 RESULT_VARIABLE rc OUTPUT_VARIABLE dump ERROR_VARIABLE err)
 fingerprint(after)
 if(NOT rc EQUAL 0)
@@ -49,7 +49,7 @@ string(JSON day GET "${dump}" daily time)
 message(STATUS "dump left ${DATA}/folder untouched; it shows 7 stars and missions of ${day}")
 
 # A folder that does not exist stays absent.
-execute_process(COMMAND ${HEXFIT} --dump-progress --data-dir ${DATA}/absent RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+execute_process(COMMAND ${RUNNER} ${HEXFIT} --dump-progress --data-dir ${DATA}/absent RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 if(EXISTS ${DATA}/absent)
   message(FATAL_ERROR "--dump-progress created ${DATA}/absent")
 endif()

@@ -8,7 +8,7 @@ else()
 endif()
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
-execute_process(COMMAND ${HEXFIT} --headless --script ${SCRIPT} --out ${OUT}
+execute_process(COMMAND ${RUNNER} ${HEXFIT} --headless --script ${SCRIPT} --out ${OUT}
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(result EQUAL 0)
   message(FATAL_ERROR "${SCRIPT} should have failed but exited 0\n${out}${err}")

@@ -4,7 +4,7 @@ set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
 file(REMOVE_RECURSE ${OUT}/first ${OUT}/second)
 foreach(run first second)
-  execute_process(COMMAND ${HEXFIT} --headless --script ${SCRIPT} --out ${OUT}/${run}
+  execute_process(COMMAND ${RUNNER} ${HEXFIT} --headless --script ${SCRIPT} --out ${OUT}/${run}
     RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 300)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${run} run of ${SCRIPT} failed (${result})\n${err}")

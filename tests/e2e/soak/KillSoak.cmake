@@ -65,7 +65,7 @@ endfunction()
 
 set(next_theme 2)
 set(next_stage 1)
-set(run_command ${HEXFIT} --headless --size 72x128 --debug --data-dir ${DATA} --script ${SCRIPT})
+set(run_command ${RUNNER} ${HEXFIT} --headless --size 72x128 --debug --data-dir ${DATA} --script ${SCRIPT})
 # One whole run first, unkilled, to learn how long a run takes on this machine (microseconds).
 string(TIMESTAMP t0 "%s%f")
 execute_process(COMMAND ${run_command} --stage 1 2 1 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
@@ -111,7 +111,7 @@ foreach(run RANGE 1 ${KILLS})
     endif()
   endforeach()
 
-  execute_process(COMMAND ${HEXFIT} --dump-progress --data-dir ${DATA}
+  execute_process(COMMAND ${RUNNER} ${HEXFIT} --dump-progress --data-dir ${DATA}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE dump ERROR_VARIABLE dump_err TIMEOUT 60)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "run ${run} (killed at ${ms} ms): --dump-progress failed (${rc})\n${dump_err}")
