@@ -12,7 +12,9 @@
 #include "engine/templates/Properties.h"
 #include "kit/list/Custom_ScrollrectTemplates.h"
 #include "play/ImageNumber.h"
+#include "ui/DiceRollFrames.h"
 #include "ui/LoadingScreen.h"
+#include "ui/PopupDailyBonus.h"
 #include "ui/PopupHintVideo.h"
 #include "ui/PopupNotice.h"
 #include "ui/PopupNoticeHint.h"
@@ -135,4 +137,6 @@ void RegisterUIComponents() {
   ComponentRegistry::RegisterType<PopupNoticeTheme>("PopupNoticeTheme", NoProperties<PopupNoticeTheme>);
   ComponentRegistry::RegisterType<PopupHintVideo>("PopupHintVideo", NoProperties<PopupHintVideo>);
   ComponentRegistry::RegisterType<PopupNoticeHint>("PopupNoticeHint", NoProperties<PopupNoticeHint>);
+  ComponentRegistry::RegisterType<PopupDailyBonus>("PopupDailyBonus", NoProperties<PopupDailyBonus>);
+  ComponentRegistry::RegisterType<DiceRollFrames>("DiceRollFrames", NoProperties<DiceRollFrames>);
 }

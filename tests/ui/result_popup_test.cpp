@@ -22,6 +22,7 @@
 #include "ui/PopupResultClearStage.h"
 #include "ui/PopupResultClearTheme.h"
 #include "ui/ResultRules.h"
+#include "ui/SceneTitle.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -74,6 +75,9 @@ class ResultPopupTest : public uitest::UiTest {
     engine::SceneManager::Load("Main");
     ui = UIManager::Instance();
     Steps(2);
+    // The first launch's daily bonus stays shut: these cases are about the result popups alone.
+    if (auto* title = dynamic_cast<SceneTitle*>(ui->GetScene<SceneTitle>(false)))
+      engine::CancelCallsLater(title);
     engine::Log::ClearHistory();
   }
   // The popup opened `type`, or asked for it when that screen is not part of this build yet (a missing

@@ -14,6 +14,7 @@
 #include "play/ImageNumber.h"
 #include "ui/MainScene.h"
 #include "ui/NoticeTexts.h"
+#include "ui/PopupDailyBonus.h"
 #include "ui/PopupHintVideo.h"
 #include "ui/PopupNotice.h"
 #include "ui/PopupNoticeHint.h"
@@ -39,10 +40,21 @@ class TitleTest : public uitest::UiTest {
   }
   static void Click(engine::Button* b) { b->onClick.Invoke(); }
   static void OpenClip() { StepSeconds(0.4f); }
-  // Past the due daily bonus, so the buttons have their handlers.
+  // Past the due daily bonus, so the buttons have their handlers: the first time, its die is cast and the
+  // popup closed, and the hints it paid are taken back so every case starts from none.
   void Ready() {
-    StepSeconds(SceneTitle::kDailyBonusDelay + 0.1f);
+    StepSeconds(SceneTitle::kDailyBonusDelay + 0.5f);
     ASSERT_TRUE(title->HasButtonEvents());
+    auto* bonus = Top<PopupDailyBonus>();
+    if (!bonus) return;  // taken already
+    Click(bonus->m_btn_ok);
+    StepSeconds(1.7f);
+    ASSERT_EQ(bonus->daily_state, PopupDailyBonus::DAILY_BONUS_STATE::RESULT);
+    Click(bonus->m_btn_ok);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(ui->m_list_open_popup.empty());
+    DataManager::Instance().SetHintCount(0);
+    engine::Log::ClearHistory();
   }
   template <class T>
   T* Top() {
@@ -60,9 +72,9 @@ TEST_F(TitleTest, ADueDailyBonusOpensHalfASecondLaterAndTheButtonsWaitForIt) {
   EXPECT_EQ(title->btn_classic->onClick.ListenerCount(), 0);
   StepSeconds(SceneTitle::kDailyBonusDelay - 0.1f);
   EXPECT_FALSE(title->HasButtonEvents());
-  EXPECT_FALSE(engine::Log::Seen("No Resources = Popup/PopupDailyBonus"));
+  EXPECT_EQ(Top<PopupDailyBonus>(), nullptr);
   StepSeconds(0.2f);
-  EXPECT_TRUE(engine::Log::Seen("No Resources = Popup/PopupDailyBonus"));  // that popup comes later
+  EXPECT_NE(Top<PopupDailyBonus>(), nullptr);
   EXPECT_TRUE(title->HasButtonEvents());
   EXPECT_EQ(title->btn_classic->onClick.ListenerCount(), 1);
   // Once the bonus is taken, a later showing attaches the buttons at once.
@@ -76,7 +88,7 @@ TEST_F(TitleTest, ADueDailyBonusOpensHalfASecondLaterAndTheButtonsWaitForIt) {
 TEST_F(TitleTest, HidingTheTitleBeforeTheBonusOpensCancelsIt) {
   ui->OpenScene(UIManager::SCENE_TYPE::INGAME);
   StepSeconds(1);
-  EXPECT_FALSE(engine::Log::Seen("No Resources = Popup/PopupDailyBonus"));
+  EXPECT_EQ(Top<PopupDailyBonus>(), nullptr);
   EXPECT_EQ(title->btn_classic->onClick.ListenerCount(), 0);
 }
 

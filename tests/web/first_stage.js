@@ -14,6 +14,7 @@ const {chromium} = require('playwright-core');
 const {serve} = require('./server');
 
 const TITLE_CLASSIC = 'Canvas/SceneRoot/SceneTitle/Modes/Classic';
+const BONUS_OK = 'Canvas/PopupRoot/PopupDailyBonus/OK';
 // The tutorial's two drags of Classic 1-1-1 in layout units (x right, y up, from the canvas centre):
 // the upper waiting block first, then the lower one.
 const TUTORIAL_DRAGS = [
@@ -162,7 +163,13 @@ async function main() {
     }
     check(logged('Scene: Intro'), 'through the loading scene');
     check(await waitState('ui.scene', 'SceneTitle'), 'the title is the first screen');
-    await page.waitForTimeout(700);  // a first launch's daily bonus comes first
+    // A first launch's daily bonus comes first: cast its die and close it.
+    check(await waitState('ui.popups', 'PopupDailyBonus'), 'the daily bonus opens over the title');
+    await page.waitForTimeout(500);
+    await tapNode(BONUS_OK, 'the daily bonus OK button');
+    await page.waitForTimeout(1800);
+    await tapNode(BONUS_OK, 'the daily bonus OK button');
+    check(await waitState('ui.popups', '-'), 'the daily bonus closes');
     await shot('way-in-1-title.png');
 
     await tapNode(TITLE_CLASSIC, 'the Classic button');
