@@ -54,8 +54,8 @@ void PopupOption::SetLanguage() {
 void PopupOption::CheangeLoginText() {
   if (!m_text_login) return;
   const bool signed_in = GameServiceManager::Instance().IsLogin();
-  m_text_login->SetText(
-      TranslateManager::Instance().GetLanguageText(signed_in ? "Sub_Option_Sample_4" : "Sub_Option_Sample_5"));
+  m_text_login->SetText(TranslateManager::Instance().GetLanguageText(signed_in ? "Sub_Option_Sample_4"
+                                                                               : "Sub_Option_Sample_5"));
 }
 
 void PopupOption::ChangeState() {

@@ -29,7 +29,8 @@ void PopupPause::OnEnable() {
 }
 
 void PopupPause::SetLanguage() {
-  if (m_text_explain) m_text_explain->SetText(TranslateManager::Instance().GetLanguageText("In_Game_Pause_Sample"));
+  if (m_text_explain)
+    m_text_explain->SetText(TranslateManager::Instance().GetLanguageText("In_Game_Pause_Sample"));
 }
 
 void PopupPause::OnCompleteOpenAnimation() {

@@ -33,7 +33,8 @@ void PopupQuit::OnEnable() {
 }
 
 void PopupQuit::SetLanguage() {
-  if (m_text_explain) m_text_explain->SetText(TranslateManager::Instance().GetLanguageText("Sub_Exit_Sample"));
+  if (m_text_explain)
+    m_text_explain->SetText(TranslateManager::Instance().GetLanguageText("Sub_Exit_Sample"));
 }
 
 void PopupQuit::OnCompleteOpenAnimation() {

@@ -1,8 +1,8 @@
 #include "ui/SoundManager.h"
 
 #include "data/DataManager.h"
-#include "engine/automation/Automation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/automation/Automation.h"
 #include "engine/scene/Node.h"
 
 int SoundManager::Bind() {
@@ -43,8 +43,8 @@ void SoundManager::Init() {
     if (!source_bgm) return std::string("-");
     return std::string(source_bgm->mute() ? "muted" : source_bgm->isPlaying() ? "playing" : "stopped");
   });
-  engine::Automation::RegisterState("sound.sfx",
-                                    [] { return std::string(DataManager::Instance().isSFX_ON ? "on" : "off"); });
+  engine::Automation::RegisterState(
+      "sound.sfx", [] { return std::string(DataManager::Instance().isSFX_ON ? "on" : "off"); });
 }
 
 void SoundManager::BGMOnOff() {

@@ -171,11 +171,13 @@ TEST_F(OptionPopupsTest, PauseLeavesToTheListTheStageCameFrom) {
     GAME_TYPE type;
     SCENE_TYPE to;
   };
-  for (const Case& c : {Case{GAME_TYPE::NORMAL, SCENE_TYPE::STAGE_LIST}, Case{GAME_TYPE::DAILY, SCENE_TYPE::DAILY_LIST}}) {
+  for (const Case& c :
+       {Case{GAME_TYPE::NORMAL, SCENE_TYPE::STAGE_LIST}, Case{GAME_TYPE::DAILY, SCENE_TYPE::DAILY_LIST}}) {
     SCOPED_TRACE(int(c.type));
     StartStage(c.type);
     Back();
-    auto* p = dynamic_cast<PopupPause*>(ui->m_list_open_popup.empty() ? nullptr : ui->m_list_open_popup.back());
+    auto* p =
+        dynamic_cast<PopupPause*>(ui->m_list_open_popup.empty() ? nullptr : ui->m_list_open_popup.back());
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->m_text_explain->text(), Text("In_Game_Pause_Sample"));
     OpenClip();
