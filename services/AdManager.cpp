@@ -44,6 +44,7 @@ AdManager::~AdManager() {
   if (m_initialized) {
     engine::Automation::UnregisterState("ads.interstitials_shown");
     engine::Automation::UnregisterState("ads.banner");
+    engine::Automation::UnregisterState("ads.big_banner");
     engine::Automation::UnregisterState("ads.callback_delay_frames");
   }
 }
@@ -55,6 +56,8 @@ void AdManager::RegisterStates() {
                                     [this] { return std::to_string(m_last_run_delay); });
   engine::Automation::RegisterState("ads.banner",
                                     [this] { return std::string(m_banner_shown[0] ? "1" : "0"); });
+  engine::Automation::RegisterState("ads.big_banner",
+                                    [this] { return std::string(m_banner_shown[1] ? "1" : "0"); });
 }
 
 void AdManager::Init() {
