@@ -12,6 +12,7 @@
 #include "data/Intro.h"
 #include "data/ProgressDump.h"
 #include "data/SystemLanguage.h"
+#include "data/TranslateManager.h"
 #include "engine/app/App.h"
 #include "engine/automation/Automation.h"
 #include "engine/base/Log.h"
@@ -88,9 +89,8 @@ void RegisterScenes() {
   RegisterAchievementStates();
   FollowLanguageWithFonts();
   WireCloudSave();
-  // A desktop or browser has no share sheet: the shared text goes to the clipboard for the player to paste.
-  ShareClass::SetShareSheet(
-      [](const std::string&, const std::string& text) { return engine::Device::SetClipboard(text); });
+  // Where the platform has no share sheet the text goes to the clipboard, and a notice says so.
+  ShareClass::SetCopiedMessage([] { return TranslateManager::Instance().GetLanguageText("Share_Copied"); });
   engine::SceneManager::Register("Intro", [](engine::Scene& scene) {
     ApplyDeviceLanguage();
     BuildIntroScene(scene);

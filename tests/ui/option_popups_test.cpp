@@ -221,7 +221,7 @@ TEST_F(OptionPopupsTest, QuitPopupShowsTheBigBannerUntilItsCloseClipEnds) {
     return true;
   });
   Click(p->m_btn_more_game);
-  EXPECT_EQ(opened, std::vector<std::string>{StoreLinks::kDeveloperPageQuit});
+  EXPECT_EQ(opened, std::vector<std::string>{StoreLinks::DeveloperPageQuit()});
   EXPECT_EQ(p->m_popup_anim_state, STATE::OPEN_COMPLETE);  // it stays open
   Click(p->m_btn_cancel);
   Steps(3);  // the close clip plays: the big banner stays
