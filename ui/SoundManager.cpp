@@ -35,7 +35,7 @@ int SoundManager::Bind() {
 void SoundManager::Init() {
   if (m_subscribed) return;
   m_subscribed = true;
-  DataManager::Instance().m_event_change_sound_onoff.AddListener(this, &SoundManager::BGMOnOff);
+  m_sound_link = DataManager::Instance().m_event_change_sound_onoff.Connect(this, &SoundManager::BGMOnOff);
   BGMOnOff();
 }
 
@@ -87,8 +87,7 @@ void SoundManager::PlayEffectSound(SOUND_EFFECT_TYPE type) {
 }
 
 void SoundManager::OnDestroy() {
-  if (m_subscribed && DataManager::HasInstance())
-    DataManager::Instance().m_event_change_sound_onoff.RemoveListener(this, &SoundManager::BGMOnOff);
+  m_sound_link.Reset();
   m_subscribed = false;
 }
 
