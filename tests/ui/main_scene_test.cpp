@@ -107,7 +107,8 @@ TEST_F(MainSceneTest, ScriptStatesGoWithTheScene) {
   engine::SceneManager::Load("Elsewhere");
   Step();
   EXPECT_EQ(engine::SceneManager::ActiveName(), "Elsewhere");
-  for (const auto& [name, value] : engine::Automation::Dump()["state"].items())
+  const nlohmann::json dump = engine::Automation::Dump();
+  for (const auto& [name, value] : dump["state"].items())
     EXPECT_NE(name.rfind("ui.", 0), 0u) << name << " outlived the main scene";
 }
 
