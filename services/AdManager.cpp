@@ -51,6 +51,8 @@ void AdManager::RegisterStates() {
                                                        [this] { return std::to_string(m_last_run_delay); }));
   m_states.push_back(engine::Automation::RegisterState(
       "ads.banner", [this] { return std::string(m_banner_shown[0] ? "1" : "0"); }));
+  m_states.push_back(engine::Automation::RegisterState(
+      "ads.big_banner", [this] { return std::string(m_banner_shown[1] ? "1" : "0"); }));
 }
 
 void AdManager::Init() {
@@ -186,6 +188,10 @@ void AdManager::RunFrame() {
   // The queue first: what the network reports during its tick runs in the next frame.
   DrainQueue();
   if (m_network) m_network->Tick();
+}
+
+void AdManager::BackPressed() {
+  if (m_full_screen_open && m_network && m_network->network()) m_network->network()->BackPressed();
 }
 
 void AdManager::Update(float) {

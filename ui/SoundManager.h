@@ -66,5 +66,5 @@ class SoundManager : public SceneSingleton<SoundManager> {
   void PlayClearEffect();
 
   bool m_subscribed = false;
-  engine::Connection m_sound_link;  // the sound switch
+  std::vector<engine::Connection> m_links;  // the sound switch and the states scripts read
 };
