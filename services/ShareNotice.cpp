@@ -16,6 +16,7 @@ class ShareNoticeTimer : public engine::Component {
   double left = 0;
   std::string message;
   engine::Node* view = nullptr;
+  engine::Connection state;  // the script state "share.notice", for as long as the notice exists
 
  protected:
   void Update(float dt) override {
@@ -40,7 +41,7 @@ ShareNoticeTimer* Timer(bool create) {
     auto* timer = root->AddComponent<ShareNoticeTimer>();
     timer->view = engine::Templates::Instantiate("Services/ShareNotice", root);
     if (!timer->view) engine::Log::Error("Share: no view Services/ShareNotice; the notice is not drawn");
-    engine::Automation::RegisterState("share.notice", [] { return ShareNotice::Showing(); });
+    timer->state = engine::Automation::RegisterState("share.notice", [] { return ShareNotice::Showing(); });
     return timer;
   }
   return root->GetComponent<ShareNoticeTimer>();

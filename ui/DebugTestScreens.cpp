@@ -67,7 +67,7 @@ engine::Node* DebugTestScreens::Build(const char* path) {
   screen->SetActive(false);
   if (engine::Node* close = screen->Find("Panel/Close"))
     if (auto* button = close->GetComponent<engine::Button>())
-      button->onClick.AddListener(this, [this] { Close(); });
+      m_links.push_back(button->onClick.Connect([this] { Close(); }));
   return screen;
 }
 
@@ -82,7 +82,7 @@ void DebugTestScreens::AddButton(engine::Node* screen, int index, const std::str
   if (engine::Node* text = button->Find("Label"))
     if (auto* t = text->GetComponent<engine::Text>()) t->SetText(label);
   if (auto* b = button->GetComponent<engine::Button>())
-    b->onClick.AddListener(this, [this, action] { (this->*action)(); });
+    m_links.push_back(b->onClick.Connect([this, action] { (this->*action)(); }));
 }
 
 void DebugTestScreens::Open(Screen screen) {

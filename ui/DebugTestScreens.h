@@ -6,6 +6,9 @@
 // list of 1000 rows, with how many rows it has built). Their close button or the back key closes them.
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/base/Connection.h"
 
 #include "kit/list/Custom_Scrollrect.h"
 #include "kit/list/Custom_Scrollrect_Item.h"
@@ -81,4 +84,5 @@ class DebugTestScreens : public engine::Component, public QxBase::ICustom_Scroll
   QxBase::Custom_Scrollrect* m_list = nullptr;
   std::unique_ptr<engine::Node> m_row_template;
   DebugScrollRow* m_row_kind = nullptr;
+  std::vector<engine::Connection> m_links;  // the screens' buttons
 };
