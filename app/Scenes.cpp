@@ -12,12 +12,17 @@
 #include "data/SystemLanguage.h"
 #include "engine/app/App.h"
 #include "engine/automation/Automation.h"
+#include "engine/base/Prefs.h"
 #include "engine/device/Device.h"
 #include "engine/render/Fonts.h"
 #include "engine/scene/Scene.h"
 #include "services/ShareClass.h"
+#include "ui/InitScene.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainScene.h"
+#include "ui/TermsEU.h"
+#include "ui/TermsKR.h"
+#include "ui/TermsManager.h"
 
 namespace hexfit {
 namespace {
@@ -61,12 +66,25 @@ void RegisterAchievementStates() {
   });
 }
 
+// The two consent keys as the preference store holds them.
+void RegisterTermsStates() {
+  engine::Automation::RegisterState(
+      "terms.kr", [] { return std::to_string(engine::Prefs::GetInt(TermsManager::m_keyTermsKR, 0)); });
+  engine::Automation::RegisterState(
+      "terms.eu", [] { return std::to_string(engine::Prefs::GetInt(TermsManager::m_keyTermsEU, 0)); });
+}
+
 void RegisterScenes() {
   RegisterAchievementStates();
+  RegisterTermsStates();
   FollowLanguageWithFonts();
   // A desktop or browser has no share sheet: the shared text goes to the clipboard for the player to paste.
   ShareClass::SetShareSheet(
       [](const std::string&, const std::string& text) { return engine::Device::SetClipboard(text); });
+  // The first scene decides whether a consent comes before the loading scene.
+  engine::SceneManager::Register(InitScene::kSceneName, BuildInitScene);
+  engine::SceneManager::Register("TermsKR", BuildTermsKRScene);
+  engine::SceneManager::Register("TermsEU", BuildTermsEUScene);
   engine::SceneManager::Register("Intro", [](engine::Scene& scene) {
     ApplyDeviceLanguage();
     BuildIntroScene(scene);
@@ -87,7 +105,7 @@ void RegisterScenes() {
 }
 
 const char* StartScene() {
-  return g_dump_progress ? "DumpProgress" : "Intro";
+  return g_dump_progress ? "DumpProgress" : InitScene::kSceneName;
 }
 
 void RequestProgressDump() {
