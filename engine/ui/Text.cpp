@@ -288,8 +288,9 @@ int Text::MissingGlyphs(std::string* which) {
     const uint32_t cp = DecodeUtf8(visible, i, len);
     i += len;
     if (cp <= ' ') continue;
-    TTF_Font* f = font ? FaceFont(k.style, k.language, FaceFor(cp, font, k.style, fit.pixel_size), fit.pixel_size)
-                       : nullptr;
+    TTF_Font* f =
+        font ? FaceFont(k.style, k.language, FaceFor(cp, font, k.style, fit.pixel_size), fit.pixel_size)
+             : nullptr;
     if (f && TTF_GlyphIsProvided32(f, cp)) continue;
     ++missing;
     if (which) *which += fmt::format(" U+{:04X}", cp);
