@@ -195,6 +195,10 @@ void AdManager::RunFrame() {
   if (m_network) m_network->Tick();
 }
 
+void AdManager::BackPressed() {
+  if (m_full_screen_open && m_network && m_network->network()) m_network->network()->BackPressed();
+}
+
 void AdManager::Update(float) {
   RunFrame();
 }
