@@ -93,10 +93,12 @@ void RegisterAchievementStates() {
 
 // The two consent keys as the preference store holds them.
 void RegisterTermsStates() {
-  engine::Automation::RegisterState(
-      "terms.kr", [] { return std::to_string(engine::Prefs::GetInt(TermsManager::m_keyTermsKR, 0)); });
-  engine::Automation::RegisterState(
-      "terms.eu", [] { return std::to_string(engine::Prefs::GetInt(TermsManager::m_keyTermsEU, 0)); });
+  static std::vector<engine::Connection> states;  // registering the scenes again replaces them
+  states.clear();
+  states.push_back(engine::Automation::RegisterState(
+      "terms.kr", [] { return std::to_string(engine::Prefs::GetInt(TermsManager::m_keyTermsKR, 0)); }));
+  states.push_back(engine::Automation::RegisterState(
+      "terms.eu", [] { return std::to_string(engine::Prefs::GetInt(TermsManager::m_keyTermsEU, 0)); }));
 }
 
 void RegisterScenes() {

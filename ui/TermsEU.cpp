@@ -39,19 +39,16 @@ void TermsEU::OnDisable() {
 
 void TermsEU::AddEvent() {
   RemoveEvent();  // never twice
-  if (m_toggleAccept) m_toggleAccept->onValueChanged.AddListener(this, &TermsEU::OnChangeAccept);
-  if (m_btnPolicy) m_btnPolicy->onClick.AddListener(this, &TermsEU::OnClickPolicy);
-  if (m_btnOK) m_btnOK->onClick.AddListener(this, &TermsEU::OnClickOK);
-  if (m_btnYes) m_btnYes->onClick.AddListener(this, &TermsEU::OnClickYes);
-  if (m_btnNo) m_btnNo->onClick.AddListener(this, &TermsEU::OnClickNo);
+  if (m_toggleAccept)
+    m_links.push_back(m_toggleAccept->onValueChanged.Connect(this, &TermsEU::OnChangeAccept));
+  if (m_btnPolicy) m_links.push_back(m_btnPolicy->onClick.Connect(this, &TermsEU::OnClickPolicy));
+  if (m_btnOK) m_links.push_back(m_btnOK->onClick.Connect(this, &TermsEU::OnClickOK));
+  if (m_btnYes) m_links.push_back(m_btnYes->onClick.Connect(this, &TermsEU::OnClickYes));
+  if (m_btnNo) m_links.push_back(m_btnNo->onClick.Connect(this, &TermsEU::OnClickNo));
 }
 
 void TermsEU::RemoveEvent() {
-  if (m_toggleAccept) m_toggleAccept->onValueChanged.RemoveListener(this, &TermsEU::OnChangeAccept);
-  if (m_btnPolicy) m_btnPolicy->onClick.RemoveListener(this, &TermsEU::OnClickPolicy);
-  if (m_btnOK) m_btnOK->onClick.RemoveListener(this, &TermsEU::OnClickOK);
-  if (m_btnYes) m_btnYes->onClick.RemoveListener(this, &TermsEU::OnClickYes);
-  if (m_btnNo) m_btnNo->onClick.RemoveListener(this, &TermsEU::OnClickNo);
+  m_links.clear();
 }
 
 void TermsEU::OnChangeAccept(bool isOn) {

@@ -2,7 +2,10 @@
 // The EU consent: a first page with the consent text, a check box, the privacy-policy link and OK; OK
 // without the box ticked shows a second page that asks again (Yes: back to the first page, No: go on
 // without it). Either way the answer is recorded and the game loads.
+#include <vector>
 #include "engine/scene/Component.h"
+
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 
 namespace engine {
@@ -39,6 +42,9 @@ class TermsEU : public engine::Component, public engine::Bindable {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  std::vector<engine::Connection> m_links;  // the controls, while the page is shown
 };
 
 void BuildTermsEUScene(engine::Scene& scene);

@@ -61,13 +61,13 @@ void TermsKR::OnDisable() {
 
 void TermsKR::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (m_toggleUsed) m_toggleUsed->onValueChanged.AddListener(this, &TermsKR::OnClidkUsed);
-  if (m_togglePersonal) m_togglePersonal->onValueChanged.AddListener(this, &TermsKR::OnClickPersonal);
+  if (m_toggleUsed) m_links.push_back(m_toggleUsed->onValueChanged.Connect(this, &TermsKR::OnClidkUsed));
+  if (m_togglePersonal)
+    m_links.push_back(m_togglePersonal->onValueChanged.Connect(this, &TermsKR::OnClickPersonal));
 }
 
 void TermsKR::RemoveButtonEvent() {
-  if (m_toggleUsed) m_toggleUsed->onValueChanged.RemoveListener(this, &TermsKR::OnClidkUsed);
-  if (m_togglePersonal) m_togglePersonal->onValueChanged.RemoveListener(this, &TermsKR::OnClickPersonal);
+  m_links.clear();
 }
 
 void TermsKR::SetText() {

@@ -2,7 +2,10 @@
 // The Korean consent: the terms of use and the personal-information notice, each in a scroll area that
 // fits the whole document, each with its check box. Ticking the second box completes the consent at once
 // and the game loads; there is no OK button.
+#include <vector>
 #include "engine/scene/Component.h"
+
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 
 namespace engine {
@@ -37,6 +40,9 @@ class TermsKR : public engine::Component, public engine::Bindable {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  std::vector<engine::Connection> m_links;  // the controls, while the page is shown
 };
 
 void BuildTermsKRScene(engine::Scene& scene);
