@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/DailyData.h"
 #include "data/DataManager.h"
 #include "data/Intro.h"
 #include "engine/automation/Automation.h"
@@ -14,10 +15,12 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "play/GameManager.h"
+#include "play/ImageNumber.h"
 #include "play/PlayDebug.h"
 #include "ui/DebugPopupKeys.h"
 #include "ui/DebugStage.h"
 #include "ui/NoticeTexts.h"
+#include "ui/ScrollDailyItem.h"
 #include "ui/StageItem.h"
 #include "ui/UIManager.h"
 
@@ -40,9 +43,9 @@ std::string SceneName(UIManager::SCENE_TYPE type) {
   return name ? name : "NONE";
 }
 
-constexpr const char* kStates[] = {"ui.scene", "ui.scene_pre", "ui.scenes",       "ui.popups",
-                                   "ui.fade",  "ui.backdrop",  "ui.stage",        "ui.open_modes",
-                                   "ui.stars", "ui.hints",     "ui.stage_buttons"};
+constexpr const char* kStates[] = {"ui.scene", "ui.scene_pre", "ui.scenes",        "ui.popups",
+                                   "ui.fade",  "ui.backdrop",  "ui.stage",         "ui.open_modes",
+                                   "ui.stars", "ui.hints",     "ui.stage_buttons", "ui.daily_rows"};
 
 }  // namespace
 
@@ -102,6 +105,28 @@ void Main::Awake() {
     std::string out;
     for (size_t i = 0; i < shown.size() && i < 4; ++i)
       out += fmt::format("{}{}:{}", i ? "," : "", shown[i].first, shown[i].second);
+    return out.empty() ? std::string("-") : out;
+  });
+  // The daily rows as drawn, in list order: "EASY:0/1,NORMAL:lock,..." (the cleared counter of an open
+  // mission, or its lock).
+  engine::Automation::RegisterState("ui.daily_rows", [] {
+    std::vector<std::pair<int, std::string>> shown;
+    if (engine::Scene* scene = engine::SceneManager::Active()) {
+      std::vector<ScrollDailyItem*> rows;
+      scene->root()->CollectInTree(rows);
+      for (ScrollDailyItem* row : rows) {
+        if (!row->m_daily_data || !row->node()->IsActiveInTree()) continue;
+        const bool locked = row->m_obj_lock && row->m_obj_lock->IsActiveInTree();
+        const int64_t cleared = row->m_num_current_count ? row->m_num_current_count->m_number_value : -1;
+        const int64_t max = row->m_num_max_count ? row->m_num_max_count->m_number_value : -1;
+        shown.emplace_back(int(row->m_daily_data->type),
+                           fmt::format("{}:{}", notice_texts::DailyName(row->m_daily_data->type),
+                                       locked ? std::string("lock") : fmt::format("{}/{}", cleared, max)));
+      }
+    }
+    std::sort(shown.begin(), shown.end());
+    std::string out;
+    for (const auto& [type, look] : shown) out += (out.empty() ? "" : ",") + look;
     return out.empty() ? std::string("-") : out;
   });
   engine::Automation::RegisterState("ui.backdrop", [] {

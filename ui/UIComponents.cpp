@@ -14,17 +14,21 @@
 #include "play/ImageNumber.h"
 #include "ui/DiceRollFrames.h"
 #include "ui/LoadingScreen.h"
+#include "ui/PopupClearDaily.h"
 #include "ui/PopupDailyBonus.h"
 #include "ui/PopupHintVideo.h"
 #include "ui/PopupNotice.h"
+#include "ui/PopupNoticeDaily.h"
 #include "ui/PopupNoticeHint.h"
 #include "ui/PopupNoticeTheme.h"
 #include "ui/PopupResultClearHintStage.h"
 #include "ui/PopupResultClearStage.h"
 #include "ui/PopupResultClearTheme.h"
+#include "ui/SceneDailyList.h"
 #include "ui/SceneStageList.h"
 #include "ui/SceneThemeList.h"
 #include "ui/SceneTitle.h"
+#include "ui/ScrollDailyItem.h"
 #include "ui/ScrollStageItem.h"
 #include "ui/ScrollThemeItem.h"
 #include "ui/StageItem.h"
@@ -139,4 +143,12 @@ void RegisterUIComponents() {
   ComponentRegistry::RegisterType<PopupNoticeHint>("PopupNoticeHint", NoProperties<PopupNoticeHint>);
   ComponentRegistry::RegisterType<PopupDailyBonus>("PopupDailyBonus", NoProperties<PopupDailyBonus>);
   ComponentRegistry::RegisterType<DiceRollFrames>("DiceRollFrames", NoProperties<DiceRollFrames>);
+  ComponentRegistry::RegisterType<SceneDailyList>("SceneDailyList", NoProperties<SceneDailyList>);
+  ComponentRegistry::RegisterType<ScrollDailyItem>(
+      "ScrollDailyItem", [](ScrollDailyItem& row, const json& p, std::string& e) {
+        return engine::props::OnlyKeys(p, {"identifier"}, e) &&
+               QxBase::Custom_Scrollrect_Item::ReadProperties(row, p, e);
+      });
+  ComponentRegistry::RegisterType<PopupNoticeDaily>("PopupNoticeDaily", NoProperties<PopupNoticeDaily>);
+  ComponentRegistry::RegisterType<PopupClearDaily>("PopupClearDaily", NoProperties<PopupClearDaily>);
 }

@@ -161,16 +161,24 @@ TEST_F(TitleTest, BackKeyAsksForTheQuitPopupButNotDuringAFade) {
   EXPECT_EQ(engine::Log::CountSeen("No Resources = Popup/PopupQuit"), 1);
 }
 
-TEST_F(TitleTest, DoorsToScreensNotBuiltYetLeaveThePlayerOnTheTitle) {
+TEST_F(TitleTest, TheDailyDoorFadesToTheDailyList) {
   Ready();
-  for (engine::Button* door : {title->btn_daily, title->btn_quest}) {
-    Click(door);
-    StepSeconds(1.2f);
-    EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::TITLE);
-    EXPECT_TRUE(title->node()->IsActiveSelf());
-    EXPECT_EQ(ui->m_fade_type, FADE_TYPE::NONE);
-  }
-  EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneDailyList"));
+  Click(title->btn_daily);
+  EXPECT_NE(ui->m_fade_type, FADE_TYPE::NONE);
+  StepSeconds(1.2f);
+  EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::DAILY_LIST);
+  EXPECT_FALSE(title->node()->IsActiveSelf());
+  EXPECT_EQ(ui->m_fade_type, FADE_TYPE::NONE);
+  EXPECT_FALSE(engine::Log::Seen("No Resources"));
+}
+
+TEST_F(TitleTest, ADoorToAScreenNotBuiltYetLeavesThePlayerOnTheTitle) {
+  Ready();
+  Click(title->btn_quest);
+  StepSeconds(1.2f);
+  EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::TITLE);
+  EXPECT_TRUE(title->node()->IsActiveSelf());
+  EXPECT_EQ(ui->m_fade_type, FADE_TYPE::NONE);
   EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneAchievementList"));
 }
 
