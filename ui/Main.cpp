@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/AchievementNode.h"
 #include "data/DailyData.h"
 #include "data/DataManager.h"
 #include "data/Intro.h"
@@ -14,12 +15,15 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
+#include "kit/list/Custom_Scrollrect.h"
 #include "play/GameManager.h"
 #include "play/ImageNumber.h"
 #include "play/PlayDebug.h"
 #include "ui/DebugPopupKeys.h"
 #include "ui/DebugStage.h"
 #include "ui/NoticeTexts.h"
+#include "ui/ScrollAchievementItem.h"
 #include "ui/ScrollDailyItem.h"
 #include "ui/StageItem.h"
 #include "ui/UIManager.h"
@@ -38,14 +42,27 @@ const char* FadeName(FADE_TYPE type) {
   return "NONE";
 }
 
+// A list row whose centre lies within the list's visible box (rows half out of sight are still active).
+bool InsideItsList(const engine::Node* row) {
+  for (const engine::Node* n = row->parent(); n; n = n->parent()) {
+    const auto* list = n->GetComponent<QxBase::Custom_Scrollrect>();
+    const auto* box = list ? n->GetComponent<engine::Widget>() : nullptr;
+    if (!box) continue;
+    const float dy = row->WorldPosition().y - n->WorldPosition().y;
+    return dy <= box->size.y * 0.5f && dy >= -box->size.y * 0.5f;
+  }
+  return true;
+}
+
 std::string SceneName(UIManager::SCENE_TYPE type) {
   const char* name = UIManager::SceneClassName(type);
   return name ? name : "NONE";
 }
 
-constexpr const char* kStates[] = {"ui.scene", "ui.scene_pre", "ui.scenes",        "ui.popups",
-                                   "ui.fade",  "ui.backdrop",  "ui.stage",         "ui.open_modes",
-                                   "ui.stars", "ui.hints",     "ui.stage_buttons", "ui.daily_rows"};
+constexpr const char* kStates[] = {
+    "ui.scene",         "ui.scene_pre",  "ui.scenes",          "ui.popups", "ui.fade",
+    "ui.backdrop",      "ui.stage",      "ui.open_modes",      "ui.stars",  "ui.hints",
+    "ui.stage_buttons", "ui.daily_rows", "ui.achievement_rows"};
 
 }  // namespace
 
@@ -127,6 +144,35 @@ void Main::Awake() {
     std::sort(shown.begin(), shown.end());
     std::string out;
     for (const auto& [type, look] : shown) out += (out.empty() ? "" : ",") + look;
+    return out.empty() ? std::string("-") : out;
+  });
+  // The first four achievement rows as drawn, in list order: "VISIT:waiting:1/1" (the reward waits),
+  // "GET_STAR:3/50:x0" (progress and rewards collected), "CLEAR_THEME:done".
+  engine::Automation::RegisterState("ui.achievement_rows", [] {
+    static constexpr const char* kTypes[] = {"VISIT", "VIEW_AD", "GET_STAR", "CLEAR_THEME"};
+    std::vector<std::pair<float, std::string>> shown;
+    if (engine::Scene* scene = engine::SceneManager::Active()) {
+      std::vector<ScrollAchievementItem*> rows;
+      scene->root()->CollectInTree(rows);
+      const auto on = [](engine::Node* n) { return n && n->IsActiveInTree(); };
+      const auto value = [](ImageNumber* n) { return n ? n->m_number_value : -1; };
+      for (ScrollAchievementItem* row : rows) {
+        if (!row->m_data || !row->node()->IsActiveInTree() || !InsideItsList(row->node())) continue;
+        const int type = int(row->m_data->type);
+        std::string look = type >= 0 && type < 4 ? kTypes[type] : "?";
+        if (on(row->m_obj_complete))
+          look += ":done";
+        else if (on(row->m_obj_clear))
+          look += fmt::format(":waiting:{}/{}", value(row->m_num_current), value(row->m_num_max));
+        else
+          look += fmt::format(":{}/{}:x{}", value(row->m_num_current), value(row->m_num_max),
+                              value(row->m_num_clear_count));
+        shown.emplace_back(-row->node()->WorldPosition().y, look);
+      }
+    }
+    std::sort(shown.begin(), shown.end());
+    std::string out;
+    for (size_t i = 0; i < shown.size() && i < 4; ++i) out += (i ? "," : "") + shown[i].second;
     return out.empty() ? std::string("-") : out;
   });
   engine::Automation::RegisterState("ui.backdrop", [] {

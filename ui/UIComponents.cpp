@@ -14,6 +14,7 @@
 #include "play/ImageNumber.h"
 #include "ui/DiceRollFrames.h"
 #include "ui/LoadingScreen.h"
+#include "ui/PopupAchievementReward.h"
 #include "ui/PopupClearDaily.h"
 #include "ui/PopupDailyBonus.h"
 #include "ui/PopupHintVideo.h"
@@ -24,10 +25,13 @@
 #include "ui/PopupResultClearHintStage.h"
 #include "ui/PopupResultClearStage.h"
 #include "ui/PopupResultClearTheme.h"
+#include "ui/PopupReward.h"
+#include "ui/SceneAchievementList.h"
 #include "ui/SceneDailyList.h"
 #include "ui/SceneStageList.h"
 #include "ui/SceneThemeList.h"
 #include "ui/SceneTitle.h"
+#include "ui/ScrollAchievementItem.h"
 #include "ui/ScrollDailyItem.h"
 #include "ui/ScrollStageItem.h"
 #include "ui/ScrollThemeItem.h"
@@ -151,4 +155,14 @@ void RegisterUIComponents() {
       });
   ComponentRegistry::RegisterType<PopupNoticeDaily>("PopupNoticeDaily", NoProperties<PopupNoticeDaily>);
   ComponentRegistry::RegisterType<PopupClearDaily>("PopupClearDaily", NoProperties<PopupClearDaily>);
+  ComponentRegistry::RegisterType<SceneAchievementList>("SceneAchievementList",
+                                                        NoProperties<SceneAchievementList>);
+  ComponentRegistry::RegisterType<ScrollAchievementItem>(
+      "ScrollAchievementItem", [](ScrollAchievementItem& row, const json& p, std::string& e) {
+        return engine::props::OnlyKeys(p, {"identifier"}, e) &&
+               QxBase::Custom_Scrollrect_Item::ReadProperties(row, p, e);
+      });
+  ComponentRegistry::RegisterType<PopupAchievementReward>("PopupAchievementReward",
+                                                          NoProperties<PopupAchievementReward>);
+  ComponentRegistry::RegisterType<PopupReward>("PopupReward", NoProperties<PopupReward>);
 }

@@ -161,25 +161,24 @@ TEST_F(TitleTest, BackKeyAsksForTheQuitPopupButNotDuringAFade) {
   EXPECT_EQ(engine::Log::CountSeen("No Resources = Popup/PopupQuit"), 1);
 }
 
-TEST_F(TitleTest, TheDailyDoorFadesToTheDailyList) {
+TEST_F(TitleTest, TheDailyAndAchievementDoorsFadeToTheirLists) {
   Ready();
-  Click(title->btn_daily);
-  EXPECT_NE(ui->m_fade_type, FADE_TYPE::NONE);
-  StepSeconds(1.2f);
-  EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::DAILY_LIST);
-  EXPECT_FALSE(title->node()->IsActiveSelf());
-  EXPECT_EQ(ui->m_fade_type, FADE_TYPE::NONE);
+  const struct {
+    engine::Button* door;
+    UIManager::SCENE_TYPE list;
+  } cases[] = {{title->btn_daily, UIManager::SCENE_TYPE::DAILY_LIST},
+               {title->btn_quest, UIManager::SCENE_TYPE::QUEST_LIST}};
+  for (const auto& c : cases) {
+    ui->OpenScene(UIManager::SCENE_TYPE::TITLE);
+    Step();
+    Click(c.door);
+    EXPECT_NE(ui->m_fade_type, FADE_TYPE::NONE);
+    StepSeconds(1.2f);
+    EXPECT_EQ(ui->m_scene_current, c.list);
+    EXPECT_FALSE(title->node()->IsActiveSelf());
+    EXPECT_EQ(ui->m_fade_type, FADE_TYPE::NONE);
+  }
   EXPECT_FALSE(engine::Log::Seen("No Resources"));
-}
-
-TEST_F(TitleTest, ADoorToAScreenNotBuiltYetLeavesThePlayerOnTheTitle) {
-  Ready();
-  Click(title->btn_quest);
-  StepSeconds(1.2f);
-  EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::TITLE);
-  EXPECT_TRUE(title->node()->IsActiveSelf());
-  EXPECT_EQ(ui->m_fade_type, FADE_TYPE::NONE);
-  EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneAchievementList"));
 }
 
 TEST_F(TitleTest, NoticeTextsOfEachKind) {
