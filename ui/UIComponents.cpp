@@ -22,6 +22,9 @@
 #include "ui/PopupNoticeDaily.h"
 #include "ui/PopupNoticeHint.h"
 #include "ui/PopupNoticeTheme.h"
+#include "ui/PopupOption.h"
+#include "ui/PopupPause.h"
+#include "ui/PopupQuit.h"
 #include "ui/PopupResultClearHintStage.h"
 #include "ui/PopupResultClearStage.h"
 #include "ui/PopupResultClearTheme.h"
@@ -146,6 +149,9 @@ void RegisterUIComponents() {
   ComponentRegistry::RegisterType<PopupHintVideo>("PopupHintVideo", NoProperties<PopupHintVideo>);
   ComponentRegistry::RegisterType<PopupNoticeHint>("PopupNoticeHint", NoProperties<PopupNoticeHint>);
   ComponentRegistry::RegisterType<PopupDailyBonus>("PopupDailyBonus", NoProperties<PopupDailyBonus>);
+  ComponentRegistry::RegisterType<PopupOption>("PopupOption", NoProperties<PopupOption>);
+  ComponentRegistry::RegisterType<PopupPause>("PopupPause", NoProperties<PopupPause>);
+  ComponentRegistry::RegisterType<PopupQuit>("PopupQuit", NoProperties<PopupQuit>);
   ComponentRegistry::RegisterType<DiceRollFrames>("DiceRollFrames", NoProperties<DiceRollFrames>);
   ComponentRegistry::RegisterType<SceneDailyList>("SceneDailyList", NoProperties<SceneDailyList>);
   ComponentRegistry::RegisterType<ScrollDailyItem>(
