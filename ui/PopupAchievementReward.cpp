@@ -26,7 +26,8 @@ void PopupAchievementReward::Awake() {
 void PopupAchievementReward::OnEnable() {
   PopupBase::OnEnable();
   SoundManager::Instance()->PlayEffectSound(SoundManager::SOUND_EFFECT_TYPE::HINT_GET);
-  DataManager::Instance().m_event_change_language.AddListener(this, &PopupAchievementReward::SetLanguage);
+  m_language_link =
+      DataManager::Instance().m_event_change_language.Connect(this, &PopupAchievementReward::SetLanguage);
   SetLanguage();
   SetUI();
 }
@@ -56,7 +57,7 @@ void PopupAchievementReward::OnCompleteOpenAnimation() {
 
 void PopupAchievementReward::Close() {
   PopupBase::Close();
-  DataManager::Instance().m_event_change_language.RemoveListener(this, &PopupAchievementReward::SetLanguage);
+  m_language_link.Reset();
   RemoveButtonEvent();
 }
 
@@ -66,11 +67,11 @@ void PopupAchievementReward::AndroidBackKey() {
 
 void PopupAchievementReward::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (m_btn_ok) m_btn_ok->onClick.AddListener(this, &PopupAchievementReward::OnClickOK);
+  if (m_btn_ok) m_button_links.push_back(m_btn_ok->onClick.Connect(this, &PopupAchievementReward::OnClickOK));
 }
 
 void PopupAchievementReward::RemoveButtonEvent() {
-  if (m_btn_ok) m_btn_ok->onClick.RemoveListener(this, &PopupAchievementReward::OnClickOK);
+  m_button_links.clear();
 }
 
 void PopupAchievementReward::OnClickOK() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
 
@@ -38,4 +39,8 @@ class PopupAchievementReward : public PopupBase, public engine::Bindable {
  protected:
   void Awake() override;
   void OnEnable() override;
+
+ private:
+  engine::Connection m_language_link;              // while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

@@ -32,7 +32,8 @@ void PopupClearDaily::OnEnable() {
   m_fading = false;
   if (m_anim_title) m_anim_title->SetEnabled(false);
   if (m_anim_popup) m_anim_popup->SetEnabled(true);
-  DataManager::Instance().m_event_change_language.AddListener(this, &PopupClearDaily::SetLanguage);
+  m_language_link =
+      DataManager::Instance().m_event_change_language.Connect(this, &PopupClearDaily::SetLanguage);
   SetLanguage();
   SetUI();
   SoundManager::Instance()->PlayEffectSound(SoundManager::SOUND_EFFECT_TYPE::HINT_GET);
@@ -69,16 +70,16 @@ void PopupClearDaily::Close() {
   if (m_anim_popup) m_anim_popup->SetEnabled(true);
   if (m_anim_title) m_anim_title->SetEnabled(false);
   RemoveButtonEvent();
-  DataManager::Instance().m_event_change_language.RemoveListener(this, &PopupClearDaily::SetLanguage);
+  m_language_link.Reset();
 }
 
 void PopupClearDaily::AddButtonEvent() {
   RemoveButtonEvent();
-  if (m_btm_ok) m_btm_ok->onClick.AddListener(this, &PopupClearDaily::OnClickOK);
+  if (m_btm_ok) m_button_links.push_back(m_btm_ok->onClick.Connect(this, &PopupClearDaily::OnClickOK));
 }
 
 void PopupClearDaily::RemoveButtonEvent() {
-  if (m_btm_ok) m_btm_ok->onClick.RemoveListener(this, &PopupClearDaily::OnClickOK);
+  m_button_links.clear();
 }
 
 void PopupClearDaily::OnClickOK() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
 
@@ -43,5 +44,7 @@ class PopupClearDaily : public PopupBase, public engine::Bindable {
   void OnEnable() override;
 
  private:
+  engine::Connection m_language_link;              // while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
   bool m_fading = false;  // the close clip has ended and the fade back to the list runs
 };

@@ -41,7 +41,7 @@ void PopupReward::OnEnable() {
     m_img_num->SetSprite(m_sprite_num[size_t(StaticData::hint_reward_AD)]);
     m_img_num->SetNativeSize();
   }
-  DataManager::Instance().m_event_change_language.AddListener(this, &PopupReward::SetLanguage);
+  m_language_link = DataManager::Instance().m_event_change_language.Connect(this, &PopupReward::SetLanguage);
   SetLanguage();
   SoundManager::Instance()->PlayEffectSound(SoundManager::SOUND_EFFECT_TYPE::HINT_GET);
 }
@@ -77,7 +77,7 @@ engine::Sequence PopupReward::BringInHint() {
 
 void PopupReward::Close() {
   PopupBase::Close();
-  DataManager::Instance().m_event_change_language.RemoveListener(this, &PopupReward::SetLanguage);
+  m_language_link.Reset();
   RemoveButtonEvent();
 }
 
@@ -87,11 +87,11 @@ void PopupReward::AndroidBackKey() {
 
 void PopupReward::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (m_btn_ok) m_btn_ok->onClick.AddListener(this, &PopupReward::OnClickOK);
+  if (m_btn_ok) m_button_links.push_back(m_btn_ok->onClick.Connect(this, &PopupReward::OnClickOK));
 }
 
 void PopupReward::RemoveButtonEvent() {
-  if (m_btn_ok) m_btn_ok->onClick.RemoveListener(this, &PopupReward::OnClickOK);
+  m_button_links.clear();
 }
 
 void PopupReward::OnClickOK() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/base/Connection.h"
 #include "engine/seq/Sequence.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
@@ -49,6 +50,8 @@ class PopupReward : public PopupBase, public engine::Bindable {
   void OnEnable() override;
 
  private:
+  engine::Connection m_language_link;              // while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
   // The hint picture comes in from the right, then its light comes up.
   engine::Sequence BringInHint();
   engine::SequenceHandle m_bring_in;

@@ -24,7 +24,8 @@ void SceneAchievementList::Awake() {
   Bind();
   if (m_number_star) m_number_star->Init();
   // The back button is this screen's own child: attached once, it goes with it.
-  if (m_btn_back) m_btn_back->onClick.AddListener(this, &SceneAchievementList::OnClickBack);
+  if (m_btn_back)
+    m_button_links.push_back(m_btn_back->onClick.Connect(this, &SceneAchievementList::OnClickBack));
   m_row_template = QxBase::Custom_Scrollrect_Item::BuildTemplate(kRowTemplate);
   m_scroll_item = m_row_template ? m_row_template->GetComponent<ScrollAchievementItem>() : nullptr;
 }
@@ -34,9 +35,12 @@ void SceneAchievementList::OnEnable() {
   auto& achievement = *hub.achievement;
   m_achieve_data = &achievement.m_achievement_datas;
   SetScroll();
-  hub.m_event_star_count.AddListener(this, &SceneAchievementList::ChangeStarCount);
-  achievement.m_event_change_achievement.AddListener(this, &SceneAchievementList::ReloadData);
-  achievement.m_event_enable_reward.AddListener(this, &SceneAchievementList::SetEnableAchievementReward);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(hub.m_event_star_count.Connect(this, &SceneAchievementList::ChangeStarCount));
+  m_data_links.push_back(
+      achievement.m_event_change_achievement.Connect(this, &SceneAchievementList::ReloadData));
+  m_data_links.push_back(
+      achievement.m_event_enable_reward.Connect(this, &SceneAchievementList::SetEnableAchievementReward));
   SetEnableAchievementReward(achievement.CheckEnableReward());
   ChangeStarCount(hub.m_star_count);
   if (AnalyticsManager* analytics = AnalyticsManager::Instance())
@@ -44,11 +48,7 @@ void SceneAchievementList::OnEnable() {
 }
 
 void SceneAchievementList::OnDisable() {
-  DataManager& hub = DataManager::Instance();
-  hub.m_event_star_count.RemoveListener(this, &SceneAchievementList::ChangeStarCount);
-  hub.achievement->m_event_change_achievement.RemoveListener(this, &SceneAchievementList::ReloadData);
-  hub.achievement->m_event_enable_reward.RemoveListener(this,
-                                                        &SceneAchievementList::SetEnableAchievementReward);
+  m_data_links.clear();
 }
 
 void SceneAchievementList::SetScroll() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "kit/SceneBase.h"
 #include "kit/list/Custom_Scrollrect.h"
@@ -51,4 +52,6 @@ class SceneAchievementList : public SceneBase, public QxBase::ICustom_Scrollrect
 
  private:
   std::unique_ptr<engine::Node> m_row_template;
+  std::vector<engine::Connection> m_data_links;    // data changes, while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, for the screen's life
 };

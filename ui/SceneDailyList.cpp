@@ -28,7 +28,7 @@ void SceneDailyList::Awake() {
   Bind();
   if (m_number_star) m_number_star->Init();
   // The back button is this screen's own child: attached once, it goes with it.
-  if (btn_back) btn_back->onClick.AddListener(this, &SceneDailyList::OnClickTitle);
+  if (btn_back) m_button_links.push_back(btn_back->onClick.Connect(this, &SceneDailyList::OnClickTitle));
   m_row_template = QxBase::Custom_Scrollrect_Item::BuildTemplate(kRowTemplate);
   m_scroll_item = m_row_template ? m_row_template->GetComponent<ScrollDailyItem>() : nullptr;
 }
@@ -36,9 +36,10 @@ void SceneDailyList::Awake() {
 void SceneDailyList::OnEnable() {
   DataManager& hub = DataManager::Instance();
   hub.daily->CheckNewDayMission();
-  hub.m_event_star_count.AddListener(this, &SceneDailyList::ChangeStarCount);
-  hub.daily->m_event_change_daily_mission.AddListener(this, &SceneDailyList::ReloadData);
-  hub.m_event_change_language.AddListener(this, &SceneDailyList::SetLanguage);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(hub.m_event_star_count.Connect(this, &SceneDailyList::ChangeStarCount));
+  m_data_links.push_back(hub.daily->m_event_change_daily_mission.Connect(this, &SceneDailyList::ReloadData));
+  m_data_links.push_back(hub.m_event_change_language.Connect(this, &SceneDailyList::SetLanguage));
   m_array_daily_mission_datas = &hub.daily->m_daily_data;
   ChangeStarCount(hub.m_star_count);
   SetScroll();
@@ -48,10 +49,7 @@ void SceneDailyList::OnEnable() {
 }
 
 void SceneDailyList::OnDisable() {
-  DataManager& hub = DataManager::Instance();
-  hub.m_event_star_count.RemoveListener(this, &SceneDailyList::ChangeStarCount);
-  hub.daily->m_event_change_daily_mission.RemoveListener(this, &SceneDailyList::ReloadData);
-  hub.m_event_change_language.RemoveListener(this, &SceneDailyList::SetLanguage);
+  m_data_links.clear();
 }
 
 void SceneDailyList::SetScroll() {

@@ -34,7 +34,8 @@ void ScrollAchievementItem::Awake() {
   for (ImageNumber* n : {m_num_hint, m_num_current, m_num_max, m_num_clear_count})
     if (n) n->Init();
   // Attached once for the row's life: recycled rows keep it.
-  if (m_btn_itme) m_btn_itme->onClick.AddListener(this, &ScrollAchievementItem::OnClickAchievement);
+  if (m_btn_itme)
+    m_click_link = m_btn_itme->onClick.Connect(this, &ScrollAchievementItem::OnClickAchievement);
 }
 
 void ScrollAchievementItem::SetData(AchievementData* data) {

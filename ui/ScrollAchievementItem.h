@@ -4,6 +4,7 @@
 // or the achievement is done. A tap hands the row's achievement to the screen.
 #include <functional>
 
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "kit/list/Custom_Scrollrect_Item.h"
 
@@ -43,4 +44,7 @@ class ScrollAchievementItem : public QxBase::Custom_Scrollrect_Item, public engi
 
  protected:
   void Awake() override;
+
+ private:
+  engine::Connection m_click_link;  // the button, for the row's life
 };

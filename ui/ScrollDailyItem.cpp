@@ -48,15 +48,16 @@ void ScrollDailyItem::Awake() {
   if (m_num_current_count) m_num_current_count->Init();
   if (m_num_max_count) m_num_max_count->Init();
   // Attached once for the row's life: recycled rows keep it, so scrolling adds no listener.
-  if (m_btn_daily) m_btn_daily->onClick.AddListener(this, &ScrollDailyItem::OnClickDaily);
+  if (m_btn_daily) m_click_link = m_btn_daily->onClick.Connect(this, &ScrollDailyItem::OnClickDaily);
 }
 
 void ScrollDailyItem::OnEnable() {
-  DataManager::Instance().m_event_change_language.AddListener(this, &ScrollDailyItem::SetLanguage);
+  m_language_link =
+      DataManager::Instance().m_event_change_language.Connect(this, &ScrollDailyItem::SetLanguage);
 }
 
 void ScrollDailyItem::OnDisable() {
-  DataManager::Instance().m_event_change_language.RemoveListener(this, &ScrollDailyItem::SetLanguage);
+  m_language_link.Reset();
 }
 
 void ScrollDailyItem::SetData(DailyMissionData* daily_data) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Enums.h"
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "kit/list/Custom_Scrollrect_Item.h"
 
@@ -49,4 +50,8 @@ class ScrollDailyItem : public QxBase::Custom_Scrollrect_Item, public engine::Bi
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  engine::Connection m_click_link;     // the button, for the row's life
+  engine::Connection m_language_link;  // while the row is shown
 };
