@@ -1,5 +1,6 @@
 #pragma once
-// Where a text sits in its rectangle and where a layout group puts its children: one of nine points.
+// Where a text sits in its box, or where a layout group puts its children.
+
 namespace engine {
 
 enum class TextAnchor {
