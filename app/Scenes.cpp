@@ -7,7 +7,6 @@
 #include "data/AchievementNode.h"
 #include "data/AdsNode.h"
 #include "data/DataManager.h"
-#include "data/Intro.h"
 #include "data/ProgressDump.h"
 #include "data/SystemLanguage.h"
 #include "engine/app/App.h"
@@ -16,6 +15,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/scene/Scene.h"
 #include "services/ShareClass.h"
+#include "ui/Intro.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainScene.h"
 

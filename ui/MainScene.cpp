@@ -75,6 +75,5 @@ void BuildMainScene(engine::Scene& scene) {
 
 void RegisterMainScene() {
   RegisterUIComponents();
-  RegisterPlayComponents();
   engine::SceneManager::Register("Main", BuildMainScene);
 }

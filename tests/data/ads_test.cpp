@@ -2,6 +2,7 @@
 #include "DataTestSupport.h"
 #include "data/AdsNode.h"
 #include "data/UIData.h"
+#include "services/AdManager.h"
 
 namespace datatest {
 namespace {

@@ -7,6 +7,7 @@
 #include "DataTestSupport.h"
 #include "data/ProgressDump.h"
 #include "data/SaveFormat.h"
+#include "ui/Intro.h"
 
 namespace datatest {
 namespace {
@@ -183,10 +184,10 @@ TEST_F(StartupTest, WrongTypesAndBrokenFilesLeaveOnlyThatRecordFresh) {
 
 TEST_F(StartupTest, ThemeKeysAndMissingThemeRows) {
   const std::vector<TableThemeInfo> rows = {{307, "a", "", 1}, {316, "b", "", 2}, {307, "late", "", 3}};
-  EXPECT_EQ(Intro::GetThemeInfoData(rows, MT::TRICK, 7)->theme, "a");  // the first row with the key
-  EXPECT_EQ(Intro::GetThemeInfoData(rows, MT::TRICK, 16)->theme, "b");
-  EXPECT_EQ(Intro::GetThemeInfoData(rows, MT::TRICK, 8), nullptr);
-  EXPECT_EQ(Intro::GetThemeInfoData(rows, MT::TRICK, -1), nullptr);  // "3-1" is not a number
+  EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, 7)->theme, "a");  // the first row with the key
+  EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, 16)->theme, "b");
+  EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, 8), nullptr);
+  EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, -1), nullptr);  // "3-1" is not a number
 
   // A theme without a row: logged, nameless, free.
   const std::string override_root = m_dir + "/assets";
