@@ -187,7 +187,11 @@ TEST_F(StartupTest, ThemeKeysAndMissingThemeRows) {
   EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, 7)->theme, "a");  // the first row with the key
   EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, 16)->theme, "b");
   EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, 8), nullptr);
-  EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, -1), nullptr);  // "3-1" is not a number
+  EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, -1), nullptr);  // no theme has a key
+  // Theme 100 has no key: it must not take the row of another theme.
+  const std::vector<TableThemeInfo> wide = {{200, "double0", "", 1}, {1100, "long", "", 1}};
+  EXPECT_EQ(StartupLoad::GetThemeInfoData(wide, MT::CLASSIC, 100), nullptr);
+  EXPECT_EQ(DataManager::StageData::ThemeFilePath(MT::TRICK, 7), m_dir + "/Data/theme307.data");
 
   // A theme without a row: logged, nameless, free.
   const std::string override_root = m_dir + "/assets";
