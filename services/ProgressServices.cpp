@@ -1,7 +1,10 @@
 #include "services/ProgressServices.h"
 
+#include <vector>
+
 #include "data/DataManager.h"
 #include "data/ProgressReports.h"
+#include "engine/base/Connection.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameServiceManager.h"
@@ -27,26 +30,26 @@ void ShowInterstitialWhenLoaded(AdsNode& pacing, INTERSTITIAL_TYPE type) {
 }  // namespace
 
 void ConnectProgressServices() {
-  static bool connected = false;
-  if (connected) return;
-  connected = true;
+  // Kept for the whole run: the reports outlive every data hub, and nothing here is ever torn down.
+  static std::vector<engine::Connection> connections;
+  if (!connections.empty()) return;
   AnalyticsManager::SetSelectionSource(SelectedStage);
-  static const char owner = 0;  // the subscriptions last the whole run
   ProgressReports& reports = ProgressReports::Instance();
-  reports.m_event_stage_start.AddListener(&owner, [] { AnalyticsManager::Instance()->SendStartStage(); });
-  reports.m_event_clear_time.AddListener(
-      &owner, [](int seconds) { AnalyticsManager::Instance()->SendClearTime(seconds); });
-  reports.m_event_stage_clear.AddListener(&owner, [] { AnalyticsManager::Instance()->SendClearStage(); });
-  reports.m_event_get_hint.AddListener(&owner, [](GET_HINT_PLACE place, int count) {
-    AnalyticsManager::Instance()->SendGetHint(place, count);
-  });
-  reports.m_event_quest_theme.AddListener(
-      &owner, [](MODE_TYPE mode, int theme) { AnalyticsManager::Instance()->SendQuestTheme(mode, theme); });
-  reports.m_event_quest_star.AddListener(
-      &owner, [](int steps) { AnalyticsManager::Instance()->SendQuestStar(steps); });
-  reports.m_event_theme_progress.AddListener(&owner, [](MODE_TYPE mode, int theme, double percent) {
+  connections.push_back(
+      reports.m_event_stage_start.Connect([] { AnalyticsManager::Instance()->SendStartStage(); }));
+  connections.push_back(reports.m_event_clear_time.Connect(
+      [](int seconds) { AnalyticsManager::Instance()->SendClearTime(seconds); }));
+  connections.push_back(
+      reports.m_event_stage_clear.Connect([] { AnalyticsManager::Instance()->SendClearStage(); }));
+  connections.push_back(reports.m_event_get_hint.Connect(
+      [](GET_HINT_PLACE place, int count) { AnalyticsManager::Instance()->SendGetHint(place, count); }));
+  connections.push_back(reports.m_event_quest_theme.Connect(
+      [](MODE_TYPE mode, int theme) { AnalyticsManager::Instance()->SendQuestTheme(mode, theme); }));
+  connections.push_back(reports.m_event_quest_star.Connect(
+      [](int steps) { AnalyticsManager::Instance()->SendQuestStar(steps); }));
+  connections.push_back(reports.m_event_theme_progress.Connect([](MODE_TYPE mode, int theme, double percent) {
     GameServiceManager& service = GameServiceManager::Instance();
     service.UnLockAchievement(service.getAchievementID(mode, theme), percent);
-  });
-  reports.m_event_interstitial_due.AddListener(&owner, ShowInterstitialWhenLoaded);
+  }));
+  connections.push_back(reports.m_event_interstitial_due.Connect(ShowInterstitialWhenLoaded));
 }
