@@ -83,6 +83,5 @@ void BuildMainScene(engine::Scene& scene) {
 void RegisterMainScene() {
   RegisterUIComponents();
   DebugTestScreens::RegisterComponents();
-  RegisterPlayComponents();
   engine::SceneManager::Register("Main", BuildMainScene);
 }
