@@ -9,23 +9,12 @@
 
 #include "engine/ui/Color.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/Widget.h"
 
 struct SDL_Texture;
 
 namespace engine {
-
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
 
 class Text : public Widget {
  public:
