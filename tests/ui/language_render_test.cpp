@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "data/Intro.h"
 #include "data/StageData.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Fonts.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "play/GameManager.h"
+#include "ui/Intro.h"
 #include "ui/LanguageFonts.h"
 #include "ui/MainScene.h"
 #include "ui/SceneTitle.h"
