@@ -160,7 +160,8 @@ void WritePage(const std::string& dir, const std::string& name, cairo_surface_t*
   index["half_pages"].push_back(name + "_half.png");
 }
 
-// The pixels as straight RGBA (cairo keeps them premultiplied, native-endian ARGB).
+}  // namespace
+
 std::vector<uint8_t> StraightRgba(cairo_surface_t* surface) {
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface) / 4;
@@ -179,6 +180,8 @@ std::vector<uint8_t> StraightRgba(cairo_surface_t* surface) {
     }
   return out;
 }
+
+namespace {
 
 // Writes the page in 256 colours with the sprites that stay within the palette bound; the others are
 // cleared from it (so they spend no colours) and returned, to go on a full-colour page of their own.

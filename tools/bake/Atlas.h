@@ -2,6 +2,7 @@
 // Renders the sprite set, packs it into pages and writes atlas.json with the page PNGs.
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct RenderedSprite {
   int w = 0, h = 0;
   int page = 0, x = 0, y = 0;
 };
+
+// The pixels as straight RGBA, 4 bytes a pixel (cairo keeps them premultiplied, native-endian ARGB).
+std::vector<uint8_t> StraightRgba(cairo_surface_t* surface);
 
 class Atlas {
  public:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 namespace bake {
 std::vector<uint8_t> PaletteImage::Expand() const {
@@ -50,6 +51,16 @@ bool Quantize(const std::vector<uint8_t>& rgba, int w, int h, int max_colors, Pa
     const liq_color c = pal->entries[i];
     out.palette.insert(out.palette.end(), {c.r, c.g, c.b, c.a});
   }
+  return true;
+}
+
+bool WritePaletteIfWithin(const std::string& path, const std::vector<uint8_t>& rgba, int w, int h) {
+  PaletteImage palette;
+  std::string error;
+  if (!Quantize(rgba, w, h, 256, palette, error)) throw std::runtime_error(path + ": " + error);
+  const std::vector<uint8_t> expanded = palette.Expand();
+  if (!CompareSprite(rgba.data(), w * 4, expanded.data(), w * 4, w, h).Within()) return false;
+  if (!WritePalettePng(path, palette, error)) throw std::runtime_error(error);
   return true;
 }
 

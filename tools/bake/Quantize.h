@@ -21,6 +21,9 @@ struct PaletteImage {
 // Quantizes straight RGBA (rows without padding) to at most max_colors colours; false with an error.
 bool Quantize(const std::vector<uint8_t>& rgba, int w, int h, int max_colors, PaletteImage& out,
               std::string& error);
+// Writes the picture as a palette PNG when it stays within the bound in 256 colours; false (nothing
+// written) when it does not.
+bool WritePaletteIfWithin(const std::string& path, const std::vector<uint8_t>& rgba, int w, int h);
 // An 8-bit palette PNG with its transparency table.
 bool WritePalettePng(const std::string& path, const PaletteImage& image, std::string& error);
 
