@@ -2,22 +2,33 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/demo/DemoScene.h"
 #include "data/AchievementNode.h"
 #include "data/AdsNode.h"
+#include "data/CloudSave.h"
 #include "data/DataManager.h"
 #include "data/Intro.h"
 #include "data/ProgressDump.h"
 #include "data/SystemLanguage.h"
 #include "engine/app/App.h"
 #include "engine/automation/Automation.h"
+#include "engine/base/Connection.h"
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
 #include "engine/device/Device.h"
 #include "engine/render/Fonts.h"
 #include "engine/scene/Scene.h"
+#include "play/TutorialClassic.h"
+#include "services/GameServiceManager.h"
 #include "services/ShareClass.h"
+#include "ui/InitScene.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainScene.h"
+#include "ui/TermsEU.h"
+#include "ui/TermsKR.h"
+#include "ui/TermsManager.h"
 
 namespace hexfit {
 namespace {
@@ -33,40 +44,75 @@ void ApplyDeviceLanguage() {
 
 // Texts are drawn with the font face of the language the player reads, from the first text on.
 void FollowLanguageWithFonts() {
-  static const char owner = 0;
-  DataManager& hub = DataManager::Instance();
-  hub.m_event_change_language.AddListener(
-      &owner, [] { engine::Fonts::SetLanguage(LanguageColumn(DataManager::Instance().m_language)); });
+  static engine::Connection link;  // registering the scenes again replaces it
+  link = DataManager::Instance().m_event_change_language.Connect(
+      [] { engine::Fonts::SetLanguage(LanguageColumn(DataManager::Instance().m_language)); });
+}
+
+// The game service's saved game holds the whole progress; one loaded back replaces the save files and the
+// game starts again from its loading scene, which reads them as on any launch.
+void WireCloudSave() {
+  static const std::vector<std::string> keys = cloudsave::PrefKeys(
+      {TutorialClassic::TUTORIAL_CLASSIC_FIRST, TutorialClassic::TUTORIAL_CLASSIC_SECOND});
+  GameServiceManager::Instance().SetSavedGameContent(
+      [] { return cloudsave::Make(keys); },
+      [](const std::string& data) {
+        std::string error;
+        if (!cloudsave::Apply(data, keys, &error)) {
+          engine::Log::Errorf("CloudSave: the saved game was refused ({})", error);
+          return false;
+        }
+        engine::SceneManager::Load("Intro");
+        return true;
+      });
 }
 
 }  // namespace
 
 // How many watched videos the VIEW_AD achievement has counted, for scripted runs.
 void RegisterAchievementStates() {
-  engine::Automation::RegisterState("achievement.view_ad", [] {
+  static std::vector<engine::Connection> states;  // registering the scenes again replaces them
+  states.clear();
+  states.push_back(engine::Automation::RegisterState("achievement.view_ad", [] {
     const auto& hub = DataManager::Instance();
     if (!hub.achievement) return std::string("-");
     for (const auto& data : hub.achievement->m_achievement_datas)
       if (data.type == ACHIEVEMENT_TYPE::VIEW_AD) return std::to_string(data.current);
     return std::string("-");
-  });
+  }));
   // The interstitial pacing counters.
-  engine::Automation::RegisterState("ads.scene_changes", [] {
+  states.push_back(engine::Automation::RegisterState("ads.scene_changes", [] {
     const auto& hub = DataManager::Instance();
     return hub.ads ? std::to_string(hub.ads->changeSceneCount) : std::string("-");
-  });
-  engine::Automation::RegisterState("ads.stage_clears", [] {
+  }));
+  states.push_back(engine::Automation::RegisterState("ads.stage_clears", [] {
     const auto& hub = DataManager::Instance();
     return hub.ads ? std::to_string(hub.ads->stageClearCount) : std::string("-");
-  });
+  }));
+}
+
+// The two consent keys as the preference store holds them.
+void RegisterTermsStates() {
+  static std::vector<engine::Connection> states;  // registering the scenes again replaces them
+  states.clear();
+  states.push_back(engine::Automation::RegisterState(
+      "terms.kr", [] { return std::to_string(engine::Prefs::GetInt(TermsManager::m_keyTermsKR, 0)); }));
+  states.push_back(engine::Automation::RegisterState(
+      "terms.eu", [] { return std::to_string(engine::Prefs::GetInt(TermsManager::m_keyTermsEU, 0)); }));
 }
 
 void RegisterScenes() {
   RegisterAchievementStates();
+  RegisterTermsStates();
   FollowLanguageWithFonts();
+  WireCloudSave();
   // A desktop or browser has no share sheet: the shared text goes to the clipboard for the player to paste.
   ShareClass::SetShareSheet(
       [](const std::string&, const std::string& text) { return engine::Device::SetClipboard(text); });
+  // The first scene decides whether a consent comes before the loading scene.
+  engine::SceneManager::Register(InitScene::kSceneName, BuildInitScene);
+  engine::SceneManager::Register("TermsKR", BuildTermsKRScene);
+  engine::SceneManager::Register("TermsEU", BuildTermsEUScene);
   engine::SceneManager::Register("Intro", [](engine::Scene& scene) {
     ApplyDeviceLanguage();
     BuildIntroScene(scene);
@@ -87,7 +133,7 @@ void RegisterScenes() {
 }
 
 const char* StartScene() {
-  return g_dump_progress ? "DumpProgress" : "Intro";
+  return g_dump_progress ? "DumpProgress" : InitScene::kSceneName;
 }
 
 void RequestProgressDump() {

@@ -41,20 +41,18 @@ AdManager::AdManager() = default;
 
 AdManager::~AdManager() {
   if (instance == this) instance = nullptr;
-  if (m_initialized) {
-    engine::Automation::UnregisterState("ads.interstitials_shown");
-    engine::Automation::UnregisterState("ads.banner");
-    engine::Automation::UnregisterState("ads.callback_delay_frames");
-  }
 }
 
 void AdManager::RegisterStates() {
-  engine::Automation::RegisterState("ads.interstitials_shown",
-                                    [this] { return std::to_string(m_interstitials_shown); });
-  engine::Automation::RegisterState("ads.callback_delay_frames",
-                                    [this] { return std::to_string(m_last_run_delay); });
-  engine::Automation::RegisterState("ads.banner",
-                                    [this] { return std::string(m_banner_shown[0] ? "1" : "0"); });
+  m_states.clear();
+  m_states.push_back(engine::Automation::RegisterState(
+      "ads.interstitials_shown", [this] { return std::to_string(m_interstitials_shown); }));
+  m_states.push_back(engine::Automation::RegisterState("ads.callback_delay_frames",
+                                                       [this] { return std::to_string(m_last_run_delay); }));
+  m_states.push_back(engine::Automation::RegisterState(
+      "ads.banner", [this] { return std::string(m_banner_shown[0] ? "1" : "0"); }));
+  m_states.push_back(engine::Automation::RegisterState(
+      "ads.big_banner", [this] { return std::string(m_banner_shown[1] ? "1" : "0"); }));
 }
 
 void AdManager::Init() {
@@ -190,6 +188,10 @@ void AdManager::RunFrame() {
   // The queue first: what the network reports during its tick runs in the next frame.
   DrainQueue();
   if (m_network) m_network->Tick();
+}
+
+void AdManager::BackPressed() {
+  if (m_full_screen_open && m_network && m_network->network()) m_network->network()->BackPressed();
 }
 
 void AdManager::Update(float) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Connection.h"
 #include "engine/base/RandomStream.h"
 #include "services/AdNetwork.h"
 #include "services/AdsConfig.h"
@@ -29,6 +30,10 @@ class SimulatedAdNetwork : public IAdNetwork, private SimulatedAdViews::Listener
   void Show(AdId ad) override;
   void Destroy(AdId ad) override;
   void Tick() override;
+  // As the close button: an interstitial closes once its button shows, a video closes unpaid.
+  void BackPressed() override {
+    if (m_showing) m_close_tapped = true;
+  }
 
   // What is on screen, for tests and the automation state.
   AdId ShowingFullScreen() const { return m_showing; }
@@ -74,5 +79,6 @@ class SimulatedAdNetwork : public IAdNetwork, private SimulatedAdViews::Listener
   bool m_close_tapped = false;
   bool m_ad_tapped = false;
   bool m_reward_paid = false;
-  int m_shown_seconds_left = -1;  // what the countdown shows, so its text changes once a second
+  int m_shown_seconds_left = -1;             // what the countdown shows, so its text changes once a second
+  std::vector<engine::Connection> m_states;  // what scripts read; last, so they go first
 };

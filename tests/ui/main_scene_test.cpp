@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/automation/Automation.h"
 #include "engine/templates/Binder.h"
 #include "kit/TextImageManager.h"
 #include "ui/MainScene.h"
@@ -74,8 +75,8 @@ TEST_F(MainSceneTest, SoundSourcesAndTitleSpritesComeWithTheScene) {
 
 TEST_F(MainSceneTest, EscapeGoesToTheTopmostPopup) {
   Steps(2);
-  Key("Escape");  // nothing open: nothing happens
-  EXPECT_TRUE(ui->m_list_open_popup.empty());
+  Key("Escape");  // no popup open: the title asks whether to quit
+  ASSERT_TRUE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_QUIT));
   Key("F6");  // developer key: the stage result
   ASSERT_TRUE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE));
   EXPECT_TRUE(ui->m_trans_back->IsActiveSelf());
@@ -95,6 +96,20 @@ TEST_F(MainSceneTest, DeveloperKeysOpenEachResultPopup) {
   EXPECT_TRUE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_THEME));
   EXPECT_EQ(ui->m_list_open_popup.size(), 2u);
   EXPECT_FALSE(engine::Log::Seen("No Resources = Popup"));
+}
+
+// Every value the main scene publishes for scripts goes when the scene goes.
+TEST_F(MainSceneTest, ScriptStatesGoWithTheScene) {
+  Step();
+  const char* names[] = {"ui.scene", "ui.stage", "ui.stars", "ui.backdrop", "ui.stage_buttons"};
+  for (const char* name : names) EXPECT_TRUE(engine::Automation::State(name).has_value()) << name;
+  engine::SceneManager::Register("Elsewhere", [](engine::Scene&) {});
+  engine::SceneManager::Load("Elsewhere");
+  Step();
+  EXPECT_EQ(engine::SceneManager::ActiveName(), "Elsewhere");
+  const nlohmann::json dump = engine::Automation::Dump();
+  for (const auto& [name, value] : dump["state"].items())
+    EXPECT_NE(name.rfind("ui.", 0), 0u) << name << " outlived the main scene";
 }
 
 }  // namespace
