@@ -14,9 +14,12 @@
 #include "play/ImageNumber.h"
 #include "ui/DiceRollFrames.h"
 #include "ui/LoadingScreen.h"
+#include "ui/PopupAchievementReward.h"
+#include "ui/PopupClearDaily.h"
 #include "ui/PopupDailyBonus.h"
 #include "ui/PopupHintVideo.h"
 #include "ui/PopupNotice.h"
+#include "ui/PopupNoticeDaily.h"
 #include "ui/PopupNoticeHint.h"
 #include "ui/PopupNoticeTheme.h"
 #include "ui/PopupOption.h"
@@ -25,9 +28,14 @@
 #include "ui/PopupResultClearHintStage.h"
 #include "ui/PopupResultClearStage.h"
 #include "ui/PopupResultClearTheme.h"
+#include "ui/PopupReward.h"
+#include "ui/SceneAchievementList.h"
+#include "ui/SceneDailyList.h"
 #include "ui/SceneStageList.h"
 #include "ui/SceneThemeList.h"
 #include "ui/SceneTitle.h"
+#include "ui/ScrollAchievementItem.h"
+#include "ui/ScrollDailyItem.h"
 #include "ui/ScrollStageItem.h"
 #include "ui/ScrollThemeItem.h"
 #include "ui/StageItem.h"
@@ -149,4 +157,22 @@ void RegisterUIComponents() {
   ComponentRegistry::RegisterType<TermsEU>("TermsEU", NoProperties<TermsEU>);
   ComponentRegistry::RegisterType<TermsKR>("TermsKR", NoProperties<TermsKR>);
   ComponentRegistry::RegisterType<DiceRollFrames>("DiceRollFrames", NoProperties<DiceRollFrames>);
+  ComponentRegistry::RegisterType<SceneDailyList>("SceneDailyList", NoProperties<SceneDailyList>);
+  ComponentRegistry::RegisterType<ScrollDailyItem>(
+      "ScrollDailyItem", [](ScrollDailyItem& row, const json& p, std::string& e) {
+        return engine::props::OnlyKeys(p, {"identifier"}, e) &&
+               QxBase::Custom_Scrollrect_Item::ReadProperties(row, p, e);
+      });
+  ComponentRegistry::RegisterType<PopupNoticeDaily>("PopupNoticeDaily", NoProperties<PopupNoticeDaily>);
+  ComponentRegistry::RegisterType<PopupClearDaily>("PopupClearDaily", NoProperties<PopupClearDaily>);
+  ComponentRegistry::RegisterType<SceneAchievementList>("SceneAchievementList",
+                                                        NoProperties<SceneAchievementList>);
+  ComponentRegistry::RegisterType<ScrollAchievementItem>(
+      "ScrollAchievementItem", [](ScrollAchievementItem& row, const json& p, std::string& e) {
+        return engine::props::OnlyKeys(p, {"identifier"}, e) &&
+               QxBase::Custom_Scrollrect_Item::ReadProperties(row, p, e);
+      });
+  ComponentRegistry::RegisterType<PopupAchievementReward>("PopupAchievementReward",
+                                                          NoProperties<PopupAchievementReward>);
+  ComponentRegistry::RegisterType<PopupReward>("PopupReward", NoProperties<PopupReward>);
 }
