@@ -11,7 +11,7 @@
 #include "data/AchievementNode.h"
 #include "data/DailyData.h"
 #include "data/DataManager.h"
-#include "data/Intro.h"
+#include "data/StartupLoad.h"
 #include "engine/automation/Automation.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -23,6 +23,7 @@
 #include "play/PlayDebug.h"
 #include "services/AdManager.h"
 #include "services/GameServiceManager.h"
+#include "services/ProgressServices.h"
 #include "ui/DebugPopupKeys.h"
 #include "ui/DebugStage.h"
 #include "ui/NoticeTexts.h"
@@ -187,11 +188,12 @@ void Main::Start() {
 }
 
 engine::Sequence Main::Run() {
+  ConnectProgressServices();
   // Started straight into the main scene (tests, --start-scene Main): load what the loading scene would.
   if (!DataManager::HasInstance() || !DataManager::Instance().stage ||
       DataManager::Instance().stage->m_mode_data.empty()) {
     engine::Log::Info("Main: no data loaded yet, loading it now");
-    Intro::LoadAllData();
+    StartupLoad::LoadAllData();
   }
   UIManager* ui = UIManager::Instance();
   ui->Init();

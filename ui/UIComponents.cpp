@@ -7,11 +7,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Properties.h"
-#include "kit/list/Custom_ScrollrectTemplates.h"
-#include "play/ImageNumber.h"
+#include "play/PlayComponents.h"
 #include "ui/DiceRollFrames.h"
 #include "ui/LoadingScreen.h"
 #include "ui/PopupAchievementReward.h"
@@ -45,25 +43,6 @@
 namespace {
 
 using nlohmann::json;
-
-bool ApplyImageNumber(ImageNumber& n, const json& p, std::string& e) {
-  if (!engine::props::OnlyKeys(p, {"alignment", "size", "gap", "sprites"}, e)) return false;
-  std::string alignment, sprites;
-  if (!engine::props::Read(p, "alignment", alignment, e) ||
-      !engine::props::Read(p, "size", n.m_number_size, e) ||
-      !engine::props::Read(p, "gap", n.m_number_gap, e) || !engine::props::Read(p, "sprites", sprites, e))
-    return false;
-  if (alignment == "RIGHT")
-    n.alignment = ImageNumber::NUMBER_ALIGNMENT::RIGHT;
-  else if (alignment == "LEFT")
-    n.alignment = ImageNumber::NUMBER_ALIGNMENT::LEFT;
-  else if (alignment.empty() || alignment == "CENTER")
-    n.alignment = ImageNumber::NUMBER_ALIGNMENT::CENTER;
-  else
-    return (e = "alignment must be RIGHT, CENTER or LEFT"), false;
-  if (!sprites.empty()) n.SetSpritePrefix(sprites);
-  return true;
-}
 
 bool ApplyClearStage(PopupResultClearStage& popup, const json& p, std::string& e) {
   if (!engine::props::OnlyKeys(p, {"exclamations"}, e)) return false;
@@ -114,14 +93,8 @@ bool NoProperties(T&, const json& p, std::string& e) {
 
 void RegisterUIComponents() {
   using engine::ComponentRegistry;
-  ComponentRegistry::RegisterEngineComponents();
-  QxBase::RegisterScrollrectComponents();
-  if (!ComponentRegistry::IsRegistered("Animator"))
-    ComponentRegistry::RegisterType<engine::Animator>(
-        "Animator",
-        [](engine::Animator& a, const json& p, std::string& e) { return a.ApplyProperties(p, e); });
+  RegisterPlayComponents();  // the engine's, the toolkit's and stage play's, which the screens also use
   if (ComponentRegistry::IsRegistered("PopupResultClearStage")) return;
-  ComponentRegistry::RegisterType<ImageNumber>("ImageNumber", ApplyImageNumber);
   ComponentRegistry::RegisterType<PopupResultClearStage>("PopupResultClearStage", ApplyClearStage);
   ComponentRegistry::RegisterType<PopupResultClearHintStage>("PopupResultClearHintStage",
                                                              NoProperties<PopupResultClearHintStage>);
