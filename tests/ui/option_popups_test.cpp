@@ -110,6 +110,7 @@ TEST_F(OptionPopupsTest, LanguageButtonStepsThroughTheListAndTheLabelsFollow) {
   EXPECT_EQ(engine::Prefs::GetInt(DataManager::KEY_GET_LANGUAGE, 0), int(SystemLanguage::Spanish));
   EXPECT_EQ(p->m_text_bgm->text(), Text("Sub_Option_Sample_2"));
   EXPECT_EQ(p->m_text_bgm->text(), "Música");
+  EXPECT_EQ(p->m_text_language_name->text(), "Español");
   hub.SetLanguage(SystemLanguage::Portuguese);
   Click(p->m_btn_language);
   EXPECT_EQ(hub.m_language, SystemLanguage::English);  // after the last comes the first
