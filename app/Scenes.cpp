@@ -11,19 +11,20 @@
 #include "data/DataManager.h"
 #include "data/ProgressDump.h"
 #include "data/SystemLanguage.h"
+#include "data/TranslateManager.h"
 #include "engine/app/App.h"
 #include "engine/automation/Automation.h"
 #include "engine/base/Connection.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/device/Device.h"
-#include "engine/render/Fonts.h"
 #include "engine/scene/Scene.h"
 #include "play/TutorialClassic.h"
 #include "services/GameServiceManager.h"
 #include "services/ShareClass.h"
 #include "ui/InitScene.h"
 #include "ui/Intro.h"
+#include "ui/LanguageFonts.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainScene.h"
 #include "ui/TermsEU.h"
@@ -40,13 +41,6 @@ bool g_dump_progress = false;
 void ApplyDeviceLanguage() {
   SetDeviceSystemLanguage(
       SystemLanguageFromLocale(engine::Device::SystemLanguage() + "-" + engine::Device::Country()));
-}
-
-// Texts are drawn with the font face of the language the player reads, from the first text on.
-void FollowLanguageWithFonts() {
-  static engine::Connection link;  // registering the scenes again replaces it
-  link = DataManager::Instance().m_event_change_language.Connect(
-      [] { engine::Fonts::SetLanguage(LanguageColumn(DataManager::Instance().m_language)); });
 }
 
 // The game service's saved game holds the whole progress; one loaded back replaces the save files and the
@@ -106,9 +100,8 @@ void RegisterScenes() {
   RegisterTermsStates();
   FollowLanguageWithFonts();
   WireCloudSave();
-  // A desktop or browser has no share sheet: the shared text goes to the clipboard for the player to paste.
-  ShareClass::SetShareSheet(
-      [](const std::string&, const std::string& text) { return engine::Device::SetClipboard(text); });
+  // Where the platform has no share sheet the text goes to the clipboard, and a notice says so.
+  ShareClass::SetCopiedMessage([] { return TranslateManager::Instance().GetLanguageText("Share_Copied"); });
   // The first scene decides whether a consent comes before the loading scene.
   engine::SceneManager::Register(InitScene::kSceneName, BuildInitScene);
   engine::SceneManager::Register("TermsKR", BuildTermsKRScene);
