@@ -9,7 +9,7 @@
 
 set(HEXFIT_WEB_PREFIX_DEFAULT "$ENV{HEXFIT_WEB_PREFIX}")
 if(NOT HEXFIT_WEB_PREFIX_DEFAULT)
-  set(HEXFIT_WEB_PREFIX_DEFAULT "$ENV{HOME}/.cache/hexfit/web-prefix")
+  set(HEXFIT_WEB_PREFIX_DEFAULT "$ENV{HOME}/.cache/hexfit/web-prefix-2")
 endif()
 set(HEXFIT_WEB_PREFIX "${HEXFIT_WEB_PREFIX_DEFAULT}" CACHE PATH "wasm prefix built by tools/web/build-prefix.sh")
 if(NOT EXISTS "${HEXFIT_WEB_PREFIX}/.hexfit-prefix-stamp")
@@ -66,21 +66,21 @@ function(hexfit_web_executable target)
   # the page fetches beside the wasm and unpacks into the file system before main (web/shell.js and
   # engine/web/package.pre.js). Gzip over the whole package shrinks the tables many times and the file list
   # to nothing. Left out: the full and half-size atlas pages (the browser draws the 256-colour set in
-  # atlas/palette/) and the CJK fonts, which the game fetches from fonts/ beside the page when a CJK
-  # language is chosen.
+  # atlas/palette/) and the CJK and Devanagari fonts, which the game fetches from fonts/ beside the page
+  # when such a language is chosen.
   set(listing "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/hexfit-data-files.txt")
   set(files)
   file(GLOB_RECURSE source_files CONFIGURE_DEPENDS "${HEXFIT_SOURCE_ASSETS}/*")
   list(APPEND files ${source_files})
-  set(cjk_fonts)
+  set(fetched_fonts)
   if(EXISTS "${HEXFIT_WEB_BAKED_FROM}")
     file(GLOB_RECURSE baked_files CONFIGURE_DEPENDS "${HEXFIT_WEB_BAKED_FROM}/*")
     foreach(f IN LISTS baked_files)
       file(RELATIVE_PATH rel "${HEXFIT_WEB_BAKED_FROM}" "${f}")
       if(rel MATCHES "^atlas/atlas_[^/]*\\.png$")
         continue()
-      elseif(rel MATCHES "^fonts/NotoSansCJK")
-        list(APPEND cjk_fonts "${f}")
+      elseif(rel MATCHES "^fonts/(NotoSansCJK|Lohit-)")
+        list(APPEND fetched_fonts "${f}")
         continue()
       endif()
       list(APPEND files "${f}")
@@ -112,10 +112,10 @@ function(hexfit_web_executable target)
     COMMAND ${CMAKE_COMMAND} -E chdir "${baked_link}" ${CMAKE_COMMAND} -E tar cfz "${data}" --format=pax
       "--files-from=${listing}"
     VERBATIM)
-  if(cjk_fonts)
+  if(fetched_fonts)
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E make_directory "$<TARGET_FILE_DIR:${target}>/fonts"
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cjk_fonts} "$<TARGET_FILE_DIR:${target}>/fonts"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${fetched_fonts} "$<TARGET_FILE_DIR:${target}>/fonts"
       VERBATIM)
   endif()
   target_link_options(${target} PRIVATE

@@ -268,7 +268,7 @@ async function main() {
   const out = path.resolve(opt.out);
   fs.mkdirSync(out, {recursive: true});
 
-  // Sizes of what a player downloads (the CJK fonts only when such a language is chosen).
+  // Sizes of what a player downloads (the CJK and Devanagari fonts only when such a language is chosen).
   let total = 0, totalGzip = 0;
   for (const f of ['hexfit.wasm', 'hexfit.js', 'hexfit.data', 'index.html', 'shell.js', 'logo_hexfit.png', 'bg_title.png']) {
     const file = path.join(opt.app, f);
@@ -284,7 +284,7 @@ async function main() {
   if (fs.existsSync(fontDir)) {
     const fonts = fs.readdirSync(fontDir);
     const bytes = fonts.reduce((n, f) => n + fs.statSync(path.join(fontDir, f)).size, 0);
-    console.log(`     fonts/ (fetched when a CJK language is chosen): ${fonts.length} files, ${mb(bytes)}`);
+    console.log(`     fonts/ (fetched when a CJK or Hindi text is first drawn): ${fonts.length} files, ${mb(bytes)}`);
   }
 
   // The desktop build's headless screenshot of the same screen.

@@ -6,12 +6,13 @@
 # Idempotent: a stamp in the prefix records this script's hash, the Emscripten version and the source
 # versions; when it matches, the script returns at once.
 #
-#   HEXFIT_WEB_PREFIX  where the libraries go (default ~/.cache/hexfit/web-prefix)
+#   HEXFIT_WEB_PREFIX  where the libraries go (default ~/.cache/hexfit/web-prefix-2; the number goes up when
+#                      the set of built features changes, so branches built with the older set keep theirs)
 #   HEXFIT_WEB_WORK    where sources and build trees go (default ~/.cache/hexfit/web-work)
 #   HEXFIT_WEB_FORCE=1 rebuild even when the stamp matches
 set -euo pipefail
 
-prefix=${HEXFIT_WEB_PREFIX:-$HOME/.cache/hexfit/web-prefix}
+prefix=${HEXFIT_WEB_PREFIX:-$HOME/.cache/hexfit/web-prefix-2}
 work=${HEXFIT_WEB_WORK:-$HOME/.cache/hexfit/web-work}
 stamp="$prefix/.hexfit-prefix-stamp"
 
@@ -99,7 +100,7 @@ if ((need_update)); then
 fi
 
 # --- sources -------------------------------------------------------------------------------------------------
-mkdir -p "$work/src" "$work/build"
+mkdir -p "$work/src"
 declare -A version dir
 for pkg in "${sources[@]}"; do
   v=$(apt-cache showsrc "$pkg" 2>/dev/null | awk '/^Version:/ { print $2 }' | sort -V | tail -n1)
@@ -117,6 +118,8 @@ for pkg in "${sources[@]}"; do
 done
 
 # --- build ---------------------------------------------------------------------------------------------------
+# Build trees sit beside the prefix they install into, so two prefixes never share one.
+builds="$prefix.build"
 common=(
   -G Ninja
   -DCMAKE_BUILD_TYPE=MinSizeRel
@@ -129,10 +132,10 @@ common=(
 build() {
   local pkg=$1
   shift
-  local b="$work/build/$pkg"
+  local b="$builds/$pkg"
   echo "build-prefix: building $pkg ${version[$pkg]}"
   rm -rf "$b"
-  local log="$work/build/$pkg.log"
+  local log="$builds/$pkg.log"
   if ! { emcmake cmake -S "${dir[$pkg]}" -B "$b" "${common[@]}" "$@" &&
     cmake --build "$b" &&
     cmake --install "$b"; } >"$log" 2>&1; then
@@ -148,9 +151,36 @@ if [[ -d "$prefix" && ! -f "$stamp" && -n "$(ls -A "$prefix")" && ! -f "$prefix/
   echo "build-prefix: $prefix exists and was not made by this script; set HEXFIT_WEB_PREFIX elsewhere" >&2
   exit 1
 fi
-rm -rf "$prefix"
-mkdir -p "$prefix"
+rm -rf "$prefix" "$builds"
+mkdir -p "$prefix" "$builds"
 touch "$prefix/.hexfit-prefix"
+
+# FreeType registers only the modules the game's fonts need: TrueType and CFF outlines (the CJK faces are CFF,
+# which also needs psaux, psnames and pshinter), the SFNT tables, the auto-hinter and both rasterizers. Type 1,
+# CID, PFR, Type 42, Windows FNT, PCF, BDF, SDF and SVG glyphs never load. The list goes into a copy of the
+# sources, which other prefixes share.
+ft_src="$builds/freetype-src"
+cp -a "${dir[freetype]}" "$ft_src"
+cat >"$ft_src/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+MODULES
+dir[freetype]=$ft_src
+
+# HarfBuzz hands every function's full signature to its trace calls, which are compiled out: the strings
+# still stay in the wasm (about 80 KB). An empty name leaves them out; nothing else reads it.
+hb_src="$builds/harfbuzz-src"
+cp -a "${dir[harfbuzz]}" "$hb_src"
+sed -i 's/^#define HB_FUNC __PRETTY_FUNCTION__$/#define HB_FUNC ""/' "$hb_src/src/hb.hh"
+grep -qx '#define HB_FUNC ""' "$hb_src/src/hb.hh" || { echo "build-prefix: HB_FUNC not found in hb.hh" >&2; exit 1; }
+dir[harfbuzz]=$hb_src
 
 # FreeType without its optional codecs (the game's fonts are plain TrueType/OpenType), then HarfBuzz: SDL_ttf
 # shapes complex scripts (Devanagari) with it, as Debian's desktop SDL_ttf does. HB_TINY leaves out what
@@ -162,8 +192,10 @@ build_fonts() {
   build harfbuzz -DCMAKE_CXX_FLAGS=-DHB_TINY -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF \
     -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_TESTS=OFF
 }
+# SDL without the subsystems the game never starts (it plays by mouse and touch and reads no battery).
 build_sdl() {
-  build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=OFF
+  build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
 }
 build_json() {
   build fmtlib -DFMT_DOC=OFF -DFMT_TEST=OFF -DFMT_INSTALL=ON -DCMAKE_CXX_FLAGS=-fexceptions
@@ -173,18 +205,22 @@ sdl=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
 build_ttf() {
   build libsdl2-ttf "${sdl[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 }
-# SDL_image: stb_image reads PNG and JPEG, so neither libpng nor libjpeg is needed.
+# SDL_image reads PNG only (all the game's pictures are PNG), through its bundled stb_image, so libpng is not
+# needed. STBI_NO_JPEG leaves stb's JPEG decoder out too, which SDL_image would otherwise always compile.
 build_image() {
   build libsdl2-image "${sdl[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
-    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JPG_SAVE=OFF -DSDL2IMAGE_PNG_SAVE=OFF
+    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JPG_SAVE=OFF -DSDL2IMAGE_PNG_SAVE=OFF -DSDL2IMAGE_BMP=OFF \
+    -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
+    -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF \
+    -DCMAKE_C_FLAGS=-DSTBI_NO_JPEG
 }
-# SDL_mixer: the bundled stb_vorbis, dr_mp3 and dr_flac decoders; no external codec libraries.
+# SDL_mixer: OGG through the bundled stb_vorbis, and WAVE (the sound folder holds .ogg, or .wav as the
+# fallback); no FLAC, MP3, MOD, MIDI or Opus, and no external codec libraries.
 build_mixer() {
   build libsdl2-mixer "${sdl[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC_LIBFLAC=OFF -DSDL2MIXER_FLAC_DRFLAC=ON -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
-    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
+    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
 }
 
 # The configure steps run one check at a time, so independent libraries build side by side.
@@ -204,4 +240,5 @@ parallel build_ttf build_image build_mixer
   echo "$want_head"
   for pkg in "${sources[@]}"; do echo "$pkg ${version[$pkg]}"; done
 } >"$stamp"
+rm -rf "$builds"
 echo "build-prefix: done ($prefix)"
