@@ -14,7 +14,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang-format libxml2-utils
   # asset baking (art and sound)
-  libcairo2-dev libpango1.0-dev libharfbuzz-dev librsvg2-dev vorbis-tools
+  libcairo2-dev libpango1.0-dev libharfbuzz-dev librsvg2-dev vorbis-tools libimagequant-dev libpng-dev
 )
 if [[ " $* " == *" --web "* ]]; then
   packages+=(emscripten chromium nodejs npm dpkg-dev xz-utils)
