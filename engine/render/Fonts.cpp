@@ -37,7 +37,7 @@ struct FontState {
   FontFace faces[2][kColumns];
   std::vector<OpenFont> open;
   std::vector<std::pair<int, int>> failed;  // (style, column) already reported
-  std::vector<std::string> fetching;        // font files on their way (the browser's CJK and Devanagari faces)
+  std::vector<std::string> fetching;  // font files on their way (the browser's CJK and Devanagari faces)
 };
 
 FontState& F() {
@@ -77,8 +77,8 @@ void CloseAll(FontState& f) {
 }
 
 #ifdef __EMSCRIPTEN__
-// The browser's package leaves the CJK and Devanagari faces out: the first text in such a language fetches its file
-// from fonts/ beside the page into the place the table names; its texts draw once it is there.
+// The browser's package leaves the CJK and Devanagari faces out: the first text in such a language fetches
+// its file from fonts/ beside the page into the place the table names; its texts draw once it is there.
 void FetchDone(const char* file) {
   FontState& f = F();
   std::erase(f.fetching, std::string(file));
