@@ -2,19 +2,24 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/demo/DemoScene.h"
 #include "data/AchievementNode.h"
 #include "data/AdsNode.h"
+#include "data/CloudSave.h"
 #include "data/DataManager.h"
 #include "data/Intro.h"
 #include "data/ProgressDump.h"
 #include "data/SystemLanguage.h"
 #include "engine/app/App.h"
 #include "engine/automation/Automation.h"
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/render/Fonts.h"
 #include "engine/scene/Scene.h"
+#include "play/TutorialClassic.h"
+#include "services/GameServiceManager.h"
 #include "services/ShareClass.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainScene.h"
@@ -37,6 +42,24 @@ void FollowLanguageWithFonts() {
   DataManager& hub = DataManager::Instance();
   hub.m_event_change_language.AddListener(
       &owner, [] { engine::Fonts::SetLanguage(LanguageColumn(DataManager::Instance().m_language)); });
+}
+
+// The game service's saved game holds the whole progress; one loaded back replaces the save files and the
+// game starts again from its loading scene, which reads them as on any launch.
+void WireCloudSave() {
+  static const std::vector<std::string> keys = cloudsave::PrefKeys(
+      {TutorialClassic::TUTORIAL_CLASSIC_FIRST, TutorialClassic::TUTORIAL_CLASSIC_SECOND});
+  GameServiceManager::Instance().SetSavedGameContent(
+      [] { return cloudsave::Make(keys); },
+      [](const std::string& data) {
+        std::string error;
+        if (!cloudsave::Apply(data, keys, &error)) {
+          engine::Log::Errorf("CloudSave: the saved game was refused ({})", error);
+          return false;
+        }
+        engine::SceneManager::Load("Intro");
+        return true;
+      });
 }
 
 }  // namespace
@@ -64,6 +87,7 @@ void RegisterAchievementStates() {
 void RegisterScenes() {
   RegisterAchievementStates();
   FollowLanguageWithFonts();
+  WireCloudSave();
   // A desktop or browser has no share sheet: the shared text goes to the clipboard for the player to paste.
   ShareClass::SetShareSheet(
       [](const std::string&, const std::string& text) { return engine::Device::SetClipboard(text); });

@@ -9,13 +9,15 @@
 #include "engine/app/App.h"
 #include "engine/app/EntryPoint.h"
 #include "services/AdsConfig.h"
+#include "services/GameService.h"
 #include "ui/DebugStage.h"
 
 int main(int argc, char** argv) {
   // The game's own flags come off the command line before the engine reads the rest:
   // `--stage MODE THEME STAGE [--daily]` (developer entry) and `--dump-progress` (runs headless).
   std::vector<char*> args = TakeDebugStageArgs(argc, argv);
-  // `--ads-sim KEY=VALUE` (repeatable) changes how the simulated ad network behaves for this run.
+  // `--ads-sim KEY=VALUE` (repeatable) changes how the simulated ad network behaves for this run,
+  // `--game-service KEY=VALUE` the game service (`sign_in=fail`).
   bool dump = false;
   std::vector<char*> rest;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
       dump = true;
     } else if (arg && std::string_view(arg) == "--ads-sim" && i + 1 < args.size() && args[i + 1]) {
       AddAdsSimulationOverride(args[++i]);
+    } else if (arg && std::string_view(arg) == "--game-service" && i + 1 < args.size() && args[i + 1]) {
+      AddGameServiceOverride(args[++i]);
     } else {
       rest.push_back(arg);
     }

@@ -44,6 +44,7 @@ AdManager::~AdManager() {
   if (m_initialized) {
     engine::Automation::UnregisterState("ads.interstitials_shown");
     engine::Automation::UnregisterState("ads.banner");
+    engine::Automation::UnregisterState("ads.big_banner");
     engine::Automation::UnregisterState("ads.callback_delay_frames");
   }
 }
@@ -55,6 +56,8 @@ void AdManager::RegisterStates() {
                                     [this] { return std::to_string(m_last_run_delay); });
   engine::Automation::RegisterState("ads.banner",
                                     [this] { return std::string(m_banner_shown[0] ? "1" : "0"); });
+  engine::Automation::RegisterState("ads.big_banner",
+                                    [this] { return std::string(m_banner_shown[1] ? "1" : "0"); });
 }
 
 void AdManager::Init() {
@@ -190,6 +193,10 @@ void AdManager::RunFrame() {
   // The queue first: what the network reports during its tick runs in the next frame.
   DrainQueue();
   if (m_network) m_network->Tick();
+}
+
+void AdManager::BackPressed() {
+  if (m_full_screen_open && m_network && m_network->network()) m_network->network()->BackPressed();
 }
 
 void AdManager::Update(float) {

@@ -54,6 +54,8 @@ class AdManager : public engine::Component {
   bool IsBannerShown(BANNER_TYPE type) const { return m_banner_shown[static_cast<int>(type)]; }
   // An interstitial or a video covers the screen (from the show until its close report).
   bool IsShowingFullScreen() const { return m_full_screen_open; }
+  // The back key while a full-screen ad covers the game: it belongs to the ad, never to the screens.
+  void BackPressed();
   int InterstitialsShown() const { return m_interstitials_shown; }
   AdNetworkManager* Network() const { return m_network.get(); }
 

@@ -49,6 +49,10 @@ class IAdNetwork {
   // Frees the object; no report of it arrives afterwards.
   virtual void Destroy(AdId ad) = 0;
 
+  // The device's back key while one of the network's full-screen ads shows. A vendor SDK's own screen takes
+  // the key itself and leaves this empty; the simulation treats it as the ad's close button.
+  virtual void BackPressed() {}
+
   // Called once per frame on the main thread after the facade ran its queue. A vendor SDK runs on its own
   // and leaves this empty; the simulation moves its clocks here.
   virtual void Tick() {}

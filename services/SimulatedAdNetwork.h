@@ -29,6 +29,10 @@ class SimulatedAdNetwork : public IAdNetwork, private SimulatedAdViews::Listener
   void Show(AdId ad) override;
   void Destroy(AdId ad) override;
   void Tick() override;
+  // As the close button: an interstitial closes once its button shows, a video closes unpaid.
+  void BackPressed() override {
+    if (m_showing) m_close_tapped = true;
+  }
 
   // What is on screen, for tests and the automation state.
   AdId ShowingFullScreen() const { return m_showing; }

@@ -15,6 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "play/GameManager.h"
 #include "play/PlayDebug.h"
+#include "services/AdManager.h"
+#include "services/GameServiceManager.h"
 #include "ui/DebugPopupKeys.h"
 #include "ui/DebugStage.h"
 #include "ui/NoticeTexts.h"
@@ -144,5 +146,13 @@ engine::Sequence Main::Run() {
 }
 
 void Main::Update(float /*dt*/) {
-  if (engine::Input::BackPressed()) UIManager::Instance()->IsAndroidBackKey();
+  if (!engine::Input::BackPressed()) return;
+  // A full-screen ad or one of the game service's views covers the game: the key is theirs.
+  if (AdManager::HasInstance() && AdManager::Instance()->IsShowingFullScreen()) {
+    AdManager::Instance()->BackPressed();
+  } else if (GameServiceManager::Instance().IsShowingView()) {
+    GameServiceManager::Instance().BackPressed();
+  } else {
+    UIManager::Instance()->IsAndroidBackKey();
+  }
 }

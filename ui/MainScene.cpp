@@ -10,6 +10,7 @@
 #include "play/PlayComponents.h"
 #include "play/SceneInGame.h"
 #include "ui/DebugPopupKeys.h"
+#include "ui/DebugServiceKeys.h"
 #include "ui/FadeImage.h"
 #include "ui/Main.h"
 #include "ui/SoundManager.h"
@@ -70,7 +71,10 @@ void BuildMainScene(engine::Scene& scene) {
   layout->AddComponent<TextImageManager>()->FillFromAtlasNames();
 
   layout->AddComponent<Main>();
-  if (DebugPopupKeys::Enabled()) layout->AddComponent<DebugPopupKeys>();
+  if (DebugPopupKeys::Enabled()) {
+    layout->AddComponent<DebugPopupKeys>();
+    layout->AddComponent<DebugServiceKeys>();
+  }
 }
 
 void RegisterMainScene() {

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/automation/Automation.h"
 #include "engine/scene/Node.h"
 
 int SoundManager::Bind() {
@@ -37,6 +38,13 @@ void SoundManager::Init() {
   m_subscribed = true;
   DataManager::Instance().m_event_change_sound_onoff.AddListener(this, &SoundManager::BGMOnOff);
   BGMOnOff();
+  // What the player hears of the music, and whether effects sound, for scripted runs.
+  engine::Automation::RegisterState("sound.bgm", [this] {
+    if (!source_bgm) return std::string("-");
+    return std::string(source_bgm->mute() ? "muted" : source_bgm->isPlaying() ? "playing" : "stopped");
+  });
+  engine::Automation::RegisterState(
+      "sound.sfx", [] { return std::string(DataManager::Instance().isSFX_ON ? "on" : "off"); });
 }
 
 void SoundManager::BGMOnOff() {
@@ -89,6 +97,10 @@ void SoundManager::PlayEffectSound(SOUND_EFFECT_TYPE type) {
 void SoundManager::OnDestroy() {
   if (m_subscribed && DataManager::HasInstance())
     DataManager::Instance().m_event_change_sound_onoff.RemoveListener(this, &SoundManager::BGMOnOff);
+  if (m_subscribed) {
+    engine::Automation::UnregisterState("sound.bgm");
+    engine::Automation::UnregisterState("sound.sfx");
+  }
   m_subscribed = false;
 }
 

@@ -74,8 +74,8 @@ TEST_F(MainSceneTest, SoundSourcesAndTitleSpritesComeWithTheScene) {
 
 TEST_F(MainSceneTest, EscapeGoesToTheTopmostPopup) {
   Steps(2);
-  Key("Escape");  // nothing open: nothing happens
-  EXPECT_TRUE(ui->m_list_open_popup.empty());
+  Key("Escape");  // no popup open: the title asks whether to quit
+  ASSERT_TRUE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_QUIT));
   Key("F6");  // developer key: the stage result
   ASSERT_TRUE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE));
   EXPECT_TRUE(ui->m_trans_back->IsActiveSelf());

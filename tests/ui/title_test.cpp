@@ -153,12 +153,14 @@ TEST_F(TitleTest, CountersShowClearedThemesAndSkipModesOutsideTheThree) {
 
 TEST_F(TitleTest, BackKeyAsksForTheQuitPopupButNotDuringAFade) {
   Ready();
-  ui->IsAndroidBackKey();
-  EXPECT_EQ(engine::Log::CountSeen("No Resources = Popup/PopupQuit"), 1);  // that popup comes later
   Click(title->btn_classic);
   EXPECT_EQ(ui->m_fade_type, FADE_TYPE::FADE_IN);
   ui->IsAndroidBackKey();
-  EXPECT_EQ(engine::Log::CountSeen("No Resources = Popup/PopupQuit"), 1);
+  EXPECT_FALSE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_QUIT));
+  StepSeconds(1.2f);
+  ui->OpenScene(UIManager::SCENE_TYPE::TITLE);
+  ui->IsAndroidBackKey();
+  EXPECT_TRUE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_QUIT));
 }
 
 TEST_F(TitleTest, DoorsToScreensNotBuiltYetLeaveThePlayerOnTheTitle) {

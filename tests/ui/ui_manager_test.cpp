@@ -193,8 +193,8 @@ TEST_F(UIManagerTest, MissingTemplateIsLoggedAndOpensNothing) {
   EXPECT_EQ(title->hides, 0);
   EXPECT_EQ(ui->m_scene_current, SCENE_TYPE::TITLE);
   EXPECT_EQ(ui->m_scene_pre, SCENE_TYPE::NONE);
-  ui->OpenPopup(POPUP_TYPE::POPUP_PAUSE);
-  EXPECT_TRUE(engine::Log::Seen("No Resources = Popup/PopupPause"));
+  EXPECT_EQ(ui->OpenPopupByName("PopupNeverMade"), nullptr);
+  EXPECT_TRUE(engine::Log::Seen("No Resources = Popup/PopupNeverMade"));
   EXPECT_TRUE(ui->m_list_open_popup.empty());
   EXPECT_FALSE(ui->m_trans_back->IsActiveSelf());
   EXPECT_EQ(DataManager::Instance().ads->changeSceneCount, 1);  // only the title opened
