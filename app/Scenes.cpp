@@ -14,6 +14,7 @@
 #include "data/SystemLanguage.h"
 #include "engine/app/App.h"
 #include "engine/automation/Automation.h"
+#include "engine/base/Connection.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/render/Fonts.h"
@@ -38,10 +39,9 @@ void ApplyDeviceLanguage() {
 
 // Texts are drawn with the font face of the language the player reads, from the first text on.
 void FollowLanguageWithFonts() {
-  static const char owner = 0;
-  DataManager& hub = DataManager::Instance();
-  hub.m_event_change_language.AddListener(
-      &owner, [] { engine::Fonts::SetLanguage(LanguageColumn(DataManager::Instance().m_language)); });
+  static engine::Connection link;  // registering the scenes again replaces it
+  link = DataManager::Instance().m_event_change_language.Connect(
+      [] { engine::Fonts::SetLanguage(LanguageColumn(DataManager::Instance().m_language)); });
 }
 
 // The game service's saved game holds the whole progress; one loaded back replaces the save files and the
@@ -66,22 +66,24 @@ void WireCloudSave() {
 
 // How many watched videos the VIEW_AD achievement has counted, for scripted runs.
 void RegisterAchievementStates() {
-  engine::Automation::RegisterState("achievement.view_ad", [] {
+  static std::vector<engine::Connection> states;  // registering the scenes again replaces them
+  states.clear();
+  states.push_back(engine::Automation::RegisterState("achievement.view_ad", [] {
     const auto& hub = DataManager::Instance();
     if (!hub.achievement) return std::string("-");
     for (const auto& data : hub.achievement->m_achievement_datas)
       if (data.type == ACHIEVEMENT_TYPE::VIEW_AD) return std::to_string(data.current);
     return std::string("-");
-  });
+  }));
   // The interstitial pacing counters.
-  engine::Automation::RegisterState("ads.scene_changes", [] {
+  states.push_back(engine::Automation::RegisterState("ads.scene_changes", [] {
     const auto& hub = DataManager::Instance();
     return hub.ads ? std::to_string(hub.ads->changeSceneCount) : std::string("-");
-  });
-  engine::Automation::RegisterState("ads.stage_clears", [] {
+  }));
+  states.push_back(engine::Automation::RegisterState("ads.stage_clears", [] {
     const auto& hub = DataManager::Instance();
     return hub.ads ? std::to_string(hub.ads->stageClearCount) : std::string("-");
-  });
+  }));
 }
 
 void RegisterScenes() {

@@ -30,18 +30,14 @@ DataManager& Hub() {
 }  // namespace
 
 void GameManager::Awake() {
-  if (!m_app_hooks) {
-    engine::App::PauseEvent().AddListener(this, &GameManager::OnApplicationPause);
-    engine::App::QuitRequestedEvent().AddListener(this, &GameManager::OnApplicationQuit);
-    m_app_hooks = true;
+  if (m_app_links.empty()) {
+    m_app_links.push_back(engine::App::PauseEvent().Connect(this, &GameManager::OnApplicationPause));
+    m_app_links.push_back(engine::App::QuitRequestedEvent().Connect(this, &GameManager::OnApplicationQuit));
   }
 }
 
 void GameManager::OnDestroy() {
-  if (m_app_hooks) {
-    engine::App::PauseEvent().RemoveListener(this, &GameManager::OnApplicationPause);
-    engine::App::QuitRequestedEvent().RemoveListener(this, &GameManager::OnApplicationQuit);
-  }
+  m_app_links.clear();
 }
 
 void GameManager::Init() {

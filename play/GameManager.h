@@ -5,8 +5,10 @@
 // popups. It also watches for idleness (the sparkle nudge) and for a drag whose release never came, and
 // reacts to the app being paused or closed. Set up once, reused for every stage.
 #include <memory>
+#include <vector>
 
 #include "core/HexaManager.h"
+#include "engine/base/Connection.h"
 #include "engine/scene/SceneSingleton.h"
 #include "engine/seq/Sequence.h"
 
@@ -77,7 +79,7 @@ class GameManager : public SceneSingleton<GameManager> {
   void InitViews();
   bool m_initialized = false;
   bool m_views_ready = false;
-  bool m_app_hooks = false;
+  std::vector<engine::Connection> m_app_links;  // pause and quit of the app
   bool m_end_pending = false;
   bool m_replay = false;  // the running start is a restart: the saved layout is not shown
   const TableStage* m_stage = nullptr;

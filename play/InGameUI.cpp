@@ -69,12 +69,12 @@ void InGameUI::OnEnable() {
   Bind();
   AddButtonEvent();
   ChangeStageData();
-  if (!m_listening) {
-    m_listening = true;
-    Hub().stage->m_event_change_stage.AddListener(this, &InGameUI::ChangeStageData);
-    Hub().m_event_hint_count.AddListener(this, &InGameUI::ChangeHintCount);
-    Hub().m_event_star_count.AddListener(this, &InGameUI::ChangeStarCount);
-    Hub().achievement->m_event_enable_reward.AddListener(this, &InGameUI::SetEnableAchievementReward);
+  if (m_data_links.empty()) {
+    m_data_links.push_back(Hub().stage->m_event_change_stage.Connect(this, &InGameUI::ChangeStageData));
+    m_data_links.push_back(Hub().m_event_hint_count.Connect(this, &InGameUI::ChangeHintCount));
+    m_data_links.push_back(Hub().m_event_star_count.Connect(this, &InGameUI::ChangeStarCount));
+    m_data_links.push_back(
+        Hub().achievement->m_event_enable_reward.Connect(this, &InGameUI::SetEnableAchievementReward));
   }
   ChangeHintCount(Hub().m_hint_count);
   ChangeStarCount(Hub().m_star_count);
@@ -84,32 +84,21 @@ void InGameUI::OnEnable() {
 
 void InGameUI::OnDisable() {
   RemoveButtonEvent();
-  if (m_listening && DataManager::HasInstance()) {
-    Hub().stage->m_event_change_stage.RemoveListener(this, &InGameUI::ChangeStageData);
-    Hub().m_event_hint_count.RemoveListener(this, &InGameUI::ChangeHintCount);
-    Hub().m_event_star_count.RemoveListener(this, &InGameUI::ChangeStarCount);
-    Hub().achievement->m_event_enable_reward.RemoveListener(this, &InGameUI::SetEnableAchievementReward);
-  }
-  m_listening = false;
+  m_data_links.clear();
 }
 
 void InGameUI::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (m_btn_back) m_btn_back->onClick.AddListener(this, &InGameUI::OnClickBack);
-  if (m_btn_option) m_btn_option->onClick.AddListener(this, &InGameUI::OnClickOption);
-  if (m_btn_reset) m_btn_reset->onClick.AddListener(this, &InGameUI::OnClickReset);
-  if (m_btn_ad) m_btn_ad->onClick.AddListener(this, &InGameUI::OnClickAd);
-  if (m_btn_hint) m_btn_hint->onClick.AddListener(this, &InGameUI::OnClickHint);
-  if (m_btn_quest) m_btn_quest->onClick.AddListener(this, &InGameUI::OnClickQuest);
+  if (m_btn_back) m_button_links.push_back(m_btn_back->onClick.Connect(this, &InGameUI::OnClickBack));
+  if (m_btn_option) m_button_links.push_back(m_btn_option->onClick.Connect(this, &InGameUI::OnClickOption));
+  if (m_btn_reset) m_button_links.push_back(m_btn_reset->onClick.Connect(this, &InGameUI::OnClickReset));
+  if (m_btn_ad) m_button_links.push_back(m_btn_ad->onClick.Connect(this, &InGameUI::OnClickAd));
+  if (m_btn_hint) m_button_links.push_back(m_btn_hint->onClick.Connect(this, &InGameUI::OnClickHint));
+  if (m_btn_quest) m_button_links.push_back(m_btn_quest->onClick.Connect(this, &InGameUI::OnClickQuest));
 }
 
 void InGameUI::RemoveButtonEvent() {
-  if (m_btn_back) m_btn_back->onClick.RemoveListener(this, &InGameUI::OnClickBack);
-  if (m_btn_option) m_btn_option->onClick.RemoveListener(this, &InGameUI::OnClickOption);
-  if (m_btn_reset) m_btn_reset->onClick.RemoveListener(this, &InGameUI::OnClickReset);
-  if (m_btn_ad) m_btn_ad->onClick.RemoveListener(this, &InGameUI::OnClickAd);
-  if (m_btn_hint) m_btn_hint->onClick.RemoveListener(this, &InGameUI::OnClickHint);
-  if (m_btn_quest) m_btn_quest->onClick.RemoveListener(this, &InGameUI::OnClickQuest);
+  m_button_links.clear();
 }
 
 void InGameUI::OnClickBack() {

@@ -1,6 +1,9 @@
 #pragma once
 // The in-game heads-up display: the stage title (theme name and stage number), the star and hint counts
 // and six buttons (back, options, reset, video, hint, achievements). Every button acts only in PLAY.
+#include <vector>
+
+#include "engine/base/Connection.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -62,5 +65,6 @@ class InGameUI : public engine::Component {
  private:
   void Bind();
   bool m_bound = false;
-  bool m_listening = false;
+  std::vector<engine::Connection> m_data_links;    // stage, hint, star and reward changes
+  std::vector<engine::Connection> m_button_links;  // the HUD buttons
 };

@@ -38,7 +38,7 @@ void TutorialClassic::Start() {
 engine::Sequence TutorialClassic::StartSequence() {
   m_running = true;
   Hub().uidata->m_is_tutorial = true;
-  Hub().m_event_change_game_state.AddListener(this, &TutorialClassic::ChangeGameState);
+  m_state_link = Hub().m_event_change_game_state.Connect(this, &TutorialClassic::ChangeGameState);
 
   if (engine::Scene* scene = engine::SceneManager::Active())
     if (engine::Node* holder = scene->Find("Canvas/Tutorial"); holder && node()->parent() != holder)
@@ -248,8 +248,6 @@ void TutorialClassic::OnDestroy() {
   if (!m_running) return;
   m_running = false;
   if (auto alive = m_alive_token.lock()) alive->alive = false;
-  if (DataManager::HasInstance()) {
-    Hub().uidata->m_is_tutorial = false;
-    Hub().m_event_change_game_state.RemoveListener(this, &TutorialClassic::ChangeGameState);
-  }
+  m_state_link.Reset();
+  if (DataManager::HasInstance()) Hub().uidata->m_is_tutorial = false;
 }

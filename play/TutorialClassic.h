@@ -5,6 +5,7 @@
 // goes away.
 #include <memory>
 
+#include "engine/base/Connection.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/seq/Sequence.h"
@@ -65,4 +66,5 @@ class TutorialClassic : public engine::Component {
   bool m_removed = false;
   int m_stage = 0;
   std::weak_ptr<struct TutorialLiveness> m_alive_token;
+  engine::Connection m_state_link;
 };

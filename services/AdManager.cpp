@@ -41,23 +41,18 @@ AdManager::AdManager() = default;
 
 AdManager::~AdManager() {
   if (instance == this) instance = nullptr;
-  if (m_initialized) {
-    engine::Automation::UnregisterState("ads.interstitials_shown");
-    engine::Automation::UnregisterState("ads.banner");
-    engine::Automation::UnregisterState("ads.big_banner");
-    engine::Automation::UnregisterState("ads.callback_delay_frames");
-  }
 }
 
 void AdManager::RegisterStates() {
-  engine::Automation::RegisterState("ads.interstitials_shown",
-                                    [this] { return std::to_string(m_interstitials_shown); });
-  engine::Automation::RegisterState("ads.callback_delay_frames",
-                                    [this] { return std::to_string(m_last_run_delay); });
-  engine::Automation::RegisterState("ads.banner",
-                                    [this] { return std::string(m_banner_shown[0] ? "1" : "0"); });
-  engine::Automation::RegisterState("ads.big_banner",
-                                    [this] { return std::string(m_banner_shown[1] ? "1" : "0"); });
+  m_states.clear();
+  m_states.push_back(engine::Automation::RegisterState(
+      "ads.interstitials_shown", [this] { return std::to_string(m_interstitials_shown); }));
+  m_states.push_back(engine::Automation::RegisterState("ads.callback_delay_frames",
+                                                       [this] { return std::to_string(m_last_run_delay); }));
+  m_states.push_back(engine::Automation::RegisterState(
+      "ads.banner", [this] { return std::string(m_banner_shown[0] ? "1" : "0"); }));
+  m_states.push_back(engine::Automation::RegisterState(
+      "ads.big_banner", [this] { return std::string(m_banner_shown[1] ? "1" : "0"); }));
 }
 
 void AdManager::Init() {

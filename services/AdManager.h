@@ -8,7 +8,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "engine/base/Connection.h"
 #include "engine/scene/Component.h"
 
 class AdNetworkManager;
@@ -84,8 +86,9 @@ class AdManager : public engine::Component {
   std::array<bool, static_cast<int>(BANNER_TYPE::MAX)> m_banner_shown{};
   bool m_full_screen_open = false;
   int m_interstitials_shown = 0;
-  uint64_t m_last_queued_frame = 0;  // when the newest report was queued
-  int m_last_run_delay = -1;         // frames between the newest report and the frame that ran it
+  uint64_t m_last_queued_frame = 0;          // when the newest report was queued
+  int m_last_run_delay = -1;                 // frames between the newest report and the frame that ran it
+  std::vector<engine::Connection> m_states;  // what scripts read; last, so they go first
 };
 
 const char* ToString(AdManager::BANNER_TYPE type);

@@ -93,10 +93,6 @@ AnalyticsManager* AnalyticsManager::Instance() {
 
 AnalyticsManager::~AnalyticsManager() {
   if (instance == this) instance = nullptr;
-  if (m_initialized) {
-    ::engine::App::PauseEvent().RemoveListener(this, &AnalyticsManager::OnAppPause);
-    ::engine::Automation::UnregisterState("analytics.cloud_last");
-  }
 }
 
 void AnalyticsManager::Init() {
@@ -105,9 +101,10 @@ void AnalyticsManager::Init() {
   cloud.Init();
   engine.Init();
   // The third service the phone build starts receives no events from the game; there is none here.
-  ::engine::App::PauseEvent().AddListener(this, &AnalyticsManager::OnAppPause);
+  m_links.push_back(::engine::App::PauseEvent().Connect(this, &AnalyticsManager::OnAppPause));
   // Scripts read back what reached the first service's file: "<event> <param>=<value>" of its last line.
-  ::engine::Automation::RegisterState("analytics.cloud_last", [this] { return cloud.file().LastEvent(); });
+  m_links.push_back(::engine::Automation::RegisterState("analytics.cloud_last",
+                                                        [this] { return cloud.file().LastEvent(); }));
   ::engine::Log::Infof("AnalyticsManager Init: events go to {} and {}", cloud.file().Path(),
                        engine.file().Path());
 }

@@ -4,8 +4,10 @@
 // log as "Analytics: <event> <param>=<value>".
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Enums.h"
+#include "engine/base/Connection.h"
 #include "engine/scene/Component.h"
 #include "services/CloudAnalyticsManager.h"
 #include "services/EngineAnalyticsManager.h"
@@ -67,6 +69,7 @@ class AnalyticsManager : public engine::Component {
   void OnAppPause(bool paused);
   static inline AnalyticsManager* instance = nullptr;
   bool m_initialized = false;
+  std::vector<::engine::Connection> m_links;  // the app's pause and the state scripts read
 };
 
 const char* ToString(MODE_TYPE mode);

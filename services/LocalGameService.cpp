@@ -95,14 +95,13 @@ bool WriteSnapshot(const std::string& path, const LocalGameService::Snapshot& s)
 
 LocalGameService::LocalGameService(const GameServiceConfig& config)
     : m_config(config), m_views(std::make_unique<LocalGameServiceViews>()) {
-  engine::Automation::RegisterState("gameservice.signed_in", [this] { return m_signed_in ? "1" : "0"; });
-  engine::Automation::RegisterState("gameservice.view", [this] { return m_views->Showing(); });
+  m_states.push_back(
+      engine::Automation::RegisterState("gameservice.signed_in", [this] { return m_signed_in ? "1" : "0"; }));
+  m_states.push_back(
+      engine::Automation::RegisterState("gameservice.view", [this] { return m_views->Showing(); }));
 }
 
-LocalGameService::~LocalGameService() {
-  engine::Automation::UnregisterState("gameservice.signed_in");
-  engine::Automation::UnregisterState("gameservice.view");
-}
+LocalGameService::~LocalGameService() = default;
 
 std::string LocalGameService::CloudDir() {
   return engine::Files::Join(engine::Files::DataDir(), "cloud");

@@ -8,7 +8,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/base/Connection.h"
 #include "services/GameService.h"
 
 class LocalGameServiceViews;
@@ -67,4 +69,5 @@ class LocalGameService : public IGameService {
   std::map<SavedGame, Snapshot> m_open;
   SavedGame m_next_game = 1;
   std::unique_ptr<LocalGameServiceViews> m_views;
+  std::vector<engine::Connection> m_states;  // what scripts read; last, so they go first
 };

@@ -47,7 +47,7 @@ bool LocalGameServiceViews::EnsureBuilt() {
   m_view->SetActive(false);
   if (engine::Node* close = m_view->Find("Panel/Close"))
     if (auto* button = close->GetComponent<engine::Button>())
-      button->onClick.AddListener(this, [this] { Hide(); });
+      m_close_link = button->onClick.Connect([this] { Hide(); });
   return true;
 }
 

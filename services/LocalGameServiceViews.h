@@ -5,6 +5,8 @@
 // the back key hide it; it swallows every touch below it.
 #include <string>
 
+#include "engine/base/Connection.h"
+
 namespace engine {
 class Node;
 }
@@ -33,4 +35,5 @@ class LocalGameServiceViews {
   engine::Node* m_view = nullptr;
   bool m_tried = false;
   Kind m_kind = Kind::NONE;
+  engine::Connection m_close_link;  // the view's close button
 };

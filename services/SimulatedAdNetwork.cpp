@@ -28,19 +28,17 @@ void Report(const F& report, A&&... args) {
 
 SimulatedAdNetwork::SimulatedAdNetwork(const AdsSimulationConfig& config, uint64_t seed)
     : m_config(config), m_random(seed ^ kStreamSalt), m_views(this) {
-  engine::Automation::RegisterState("ads.showing", [this] {
+  m_states.push_back(engine::Automation::RegisterState("ads.showing", [this] {
     const Ad* ad = Find(m_showing);
     if (!ad) return std::string("none");
     return std::string(ad->kind == Kind::REWARDED ? "rewarded" : "interstitial");
-  });
-  engine::Automation::RegisterState(
-      "ads.video_left", [this] { return std::to_string(int(std::ceil(std::max(0.0, VideoSecondsLeft())))); });
+  }));
+  m_states.push_back(engine::Automation::RegisterState("ads.video_left", [this] {
+    return std::to_string(int(std::ceil(std::max(0.0, VideoSecondsLeft()))));
+  }));
 }
 
-SimulatedAdNetwork::~SimulatedAdNetwork() {
-  engine::Automation::UnregisterState("ads.showing");
-  engine::Automation::UnregisterState("ads.video_left");
-}
+SimulatedAdNetwork::~SimulatedAdNetwork() = default;
 
 void SimulatedAdNetwork::Initialize(const std::string& app_id) {
   engine::Log::Infof(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Connection.h"
 #include "engine/base/RandomStream.h"
 #include "services/AdNetwork.h"
 #include "services/AdsConfig.h"
@@ -78,5 +79,6 @@ class SimulatedAdNetwork : public IAdNetwork, private SimulatedAdViews::Listener
   bool m_close_tapped = false;
   bool m_ad_tapped = false;
   bool m_reward_paid = false;
-  int m_shown_seconds_left = -1;  // what the countdown shows, so its text changes once a second
+  int m_shown_seconds_left = -1;             // what the countdown shows, so its text changes once a second
+  std::vector<engine::Connection> m_states;  // what scripts read; last, so they go first
 };

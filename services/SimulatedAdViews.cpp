@@ -57,10 +57,10 @@ SimulatedAdViews::View SimulatedAdViews::Build(const char* template_path) {
   view.close = view.node->Find("Close");
   if (view.close)
     if (auto* button = view.close->GetComponent<engine::Button>())
-      button->onClick.AddListener(this, [this] { m_listener->OnCloseTapped(); });
+      m_taps.push_back(button->onClick.Connect([this] { m_listener->OnCloseTapped(); }));
   if (engine::Node* ad = view.node->Find("Ad"))
     if (auto* button = ad->GetComponent<engine::Button>())
-      button->onClick.AddListener(this, [this] { m_listener->OnAdTapped(); });
+      m_taps.push_back(button->onClick.Connect([this] { m_listener->OnAdTapped(); }));
   return view;
 }
 

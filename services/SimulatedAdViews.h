@@ -4,7 +4,9 @@
 // "Ads/SimulatedRewarded" under a node "SimulatedAds" of the persistent scene. Full-screen ads swallow every
 // touch below them. Taps are passed to the listener; the network decides what they mean.
 #include <string>
+#include <vector>
 
+#include "engine/base/Connection.h"
 #include "services/AdNetwork.h"
 
 namespace engine {
@@ -48,4 +50,5 @@ class SimulatedAdViews {
   View m_banner, m_big_banner, m_interstitial, m_rewarded;
   bool m_rewarded_showing = false;
   bool m_interstitial_showing = false;
+  std::vector<engine::Connection> m_taps;  // the close and ad buttons of the built views
 };

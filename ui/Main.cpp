@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,42 +43,37 @@ std::string SceneName(UIManager::SCENE_TYPE type) {
   return name ? name : "NONE";
 }
 
-constexpr const char* kStates[] = {"ui.scene", "ui.scene_pre", "ui.scenes",       "ui.popups",
-                                   "ui.fade",  "ui.backdrop",  "ui.stage",        "ui.open_modes",
-                                   "ui.stars", "ui.hints",     "ui.stage_buttons"};
-
 }  // namespace
 
 void Main::Awake() {
+  m_states.clear();
+  const auto state = [this](const char* name, std::function<std::string()> getter) {
+    m_states.push_back(engine::Automation::RegisterState(name, std::move(getter)));
+  };
   // What scripted runs check: the current screen, the open lists, the fade phase and the backdrop.
-  engine::Automation::RegisterState("ui.scene",
-                                    [] { return SceneName(UIManager::Instance()->m_scene_current); });
-  engine::Automation::RegisterState("ui.scene_pre",
-                                    [] { return SceneName(UIManager::Instance()->m_scene_pre); });
-  engine::Automation::RegisterState("ui.scenes", [] {
+  state("ui.scene", [] { return SceneName(UIManager::Instance()->m_scene_current); });
+  state("ui.scene_pre", [] { return SceneName(UIManager::Instance()->m_scene_pre); });
+  state("ui.scenes", [] {
     std::string out;
     for (SceneBase* s : UIManager::Instance()->m_list_open_scene)
       out += (out.empty() ? "" : ",") + engine::ShortTypeName(typeid(*s));
     return out.empty() ? std::string("-") : out;
   });
-  engine::Automation::RegisterState("ui.popups", [] {
+  state("ui.popups", [] {
     std::string out;
     for (PopupBase* p : UIManager::Instance()->m_list_open_popup)
       out += (out.empty() ? "" : ",") + engine::ShortTypeName(typeid(*p));
     return out.empty() ? std::string("-") : out;
   });
-  engine::Automation::RegisterState("ui.fade",
-                                    [] { return std::string(FadeName(UIManager::Instance()->m_fade_type)); });
-  engine::Automation::RegisterState("ui.stage", [] {
+  state("ui.fade", [] { return std::string(FadeName(UIManager::Instance()->m_fade_type)); });
+  state("ui.stage", [] {
     const auto& s = *DataManager::Instance().stage;
     return fmt::format("{}-{}-{}", int(s.m_select_mode), s.m_select_theme_index, s.m_select_stage_index);
   });
   // What the player owns: the star and hint counts and the modes open to them.
-  engine::Automation::RegisterState("ui.stars",
-                                    [] { return std::to_string(DataManager::Instance().m_star_count); });
-  engine::Automation::RegisterState("ui.hints",
-                                    [] { return std::to_string(DataManager::Instance().m_hint_count); });
-  engine::Automation::RegisterState("ui.open_modes", [] {
+  state("ui.stars", [] { return std::to_string(DataManager::Instance().m_star_count); });
+  state("ui.hints", [] { return std::to_string(DataManager::Instance().m_hint_count); });
+  state("ui.open_modes", [] {
     std::string out;
     for (const GameModeData& m : DataManager::Instance().stage->m_mode_data)
       if (m.isOpen) out += (out.empty() ? "" : ",") + std::string(notice_texts::ModeName(m.mode));
@@ -85,7 +81,7 @@ void Main::Awake() {
   });
   // The first four stage buttons the stage list shows, by stage number: "1:star,2:next,3:lock,4:lock"
   // (star: cleared with its star; next: the glowing next stage; open; lock: still closed).
-  engine::Automation::RegisterState("ui.stage_buttons", [] {
+  state("ui.stage_buttons", [] {
     std::vector<std::pair<int, const char*>> shown;
     if (engine::Scene* scene = engine::SceneManager::Active()) {
       std::vector<StageItem*> items;
@@ -106,14 +102,14 @@ void Main::Awake() {
       out += fmt::format("{}{}:{}", i ? "," : "", shown[i].first, shown[i].second);
     return out.empty() ? std::string("-") : out;
   });
-  engine::Automation::RegisterState("ui.backdrop", [] {
+  state("ui.backdrop", [] {
     engine::Node* back = UIManager::Instance()->m_trans_back;
     return std::string(back && back->IsActiveSelf() ? "on" : "off");
   });
 }
 
 void Main::OnDestroy() {
-  for (const char* name : kStates) engine::Automation::UnregisterState(name);
+  m_states.clear();
 }
 
 void Main::Start() {

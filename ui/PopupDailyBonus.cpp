@@ -167,9 +167,9 @@ void PopupDailyBonus::Close() {
 
 void PopupDailyBonus::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (m_btn_ok) m_btn_ok->onClick.AddListener(this, &PopupDailyBonus::OnClickOK);
+  if (m_btn_ok) m_button_links.push_back(m_btn_ok->onClick.Connect(this, &PopupDailyBonus::OnClickOK));
 }
 
 void PopupDailyBonus::RemoveButtonEvent() {
-  if (m_btn_ok) m_btn_ok->onClick.RemoveListener(this, &PopupDailyBonus::OnClickOK);
+  m_button_links.clear();
 }

@@ -4,7 +4,9 @@
 // leaving the game mid-roll loses nothing; nothing but the result lets the player leave.
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/base/Connection.h"
 #include "engine/seq/Sequence.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
@@ -66,4 +68,5 @@ class PopupDailyBonus : public PopupBase, public engine::Bindable {
 
  private:
   engine::SequenceHandle m_delay_end;
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

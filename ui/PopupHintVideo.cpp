@@ -29,8 +29,9 @@ void PopupHintVideo::Awake() {
 void PopupHintVideo::OnEnable() {
   PopupBase::OnEnable();
   DataManager& hub = DataManager::Instance();
-  hub.m_event_change_language.AddListener(this, &PopupHintVideo::SetLanguage);
-  hub.m_event_hint_count.AddListener(this, &PopupHintVideo::SetCurrentHint);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(hub.m_event_change_language.Connect(this, &PopupHintVideo::SetLanguage));
+  m_data_links.push_back(hub.m_event_hint_count.Connect(this, &PopupHintVideo::SetCurrentHint));
   AnalyticsManager::Instance()->SendViewScene(AnalyticsManager::ANALYTICS_SCENE_TYPE::HINT_VIDEO);
   SetLanguage();
   SetCurrentHint(hub.m_hint_count);
@@ -53,8 +54,7 @@ void PopupHintVideo::Close() {
   PopupBase::Close();
   RemoveButtonEvent();
   DataManager& hub = DataManager::Instance();
-  hub.m_event_change_language.RemoveListener(this, &PopupHintVideo::SetLanguage);
-  hub.m_event_hint_count.RemoveListener(this, &PopupHintVideo::SetCurrentHint);
+  m_data_links.clear();
 }
 
 void PopupHintVideo::AndroidBackKey() {
@@ -63,13 +63,13 @@ void PopupHintVideo::AndroidBackKey() {
 
 void PopupHintVideo::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (m_btn_back) m_btn_back->onClick.AddListener(this, &PopupHintVideo::OnClickBack);
-  if (m_btn_hint_3) m_btn_hint_3->onClick.AddListener(this, &PopupHintVideo::OnClickHint_AD);
+  if (m_btn_back) m_button_links.push_back(m_btn_back->onClick.Connect(this, &PopupHintVideo::OnClickBack));
+  if (m_btn_hint_3)
+    m_button_links.push_back(m_btn_hint_3->onClick.Connect(this, &PopupHintVideo::OnClickHint_AD));
 }
 
 void PopupHintVideo::RemoveButtonEvent() {
-  if (m_btn_back) m_btn_back->onClick.RemoveListener(this, &PopupHintVideo::OnClickBack);
-  if (m_btn_hint_3) m_btn_hint_3->onClick.RemoveListener(this, &PopupHintVideo::OnClickHint_AD);
+  m_button_links.clear();
 }
 
 void PopupHintVideo::OnClickBack() {

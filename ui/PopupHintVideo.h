@@ -1,6 +1,9 @@
 #pragma once
 // Offers a rewarded video for hints and shows how many hints the player has. A video watched to the end
 // pays the hints and announces them in the hint notice; one that is not there or closed early pays nothing.
+#include <vector>
+
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
 
@@ -36,4 +39,8 @@ class PopupHintVideo : public PopupBase, public engine::Bindable {
  protected:
   void Awake() override;
   void OnEnable() override;
+
+ private:
+  std::vector<engine::Connection> m_data_links;    // data changes, while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

@@ -15,8 +15,11 @@ void PopupNoticeBase::Awake() {
 
 void PopupNoticeBase::OnEnable() {
   PopupBase::OnEnable();
-  DataManager::Instance().m_event_star_count.AddListener(this, &PopupNoticeBase::OnStarCount);
-  DataManager::Instance().m_event_change_language.AddListener(this, &PopupNoticeBase::SetLangueage);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(
+      DataManager::Instance().m_event_star_count.Connect(this, &PopupNoticeBase::OnStarCount));
+  m_data_links.push_back(
+      DataManager::Instance().m_event_change_language.Connect(this, &PopupNoticeBase::SetLangueage));
 }
 
 void PopupNoticeBase::OnCompleteOpenAnimation() {
@@ -27,8 +30,7 @@ void PopupNoticeBase::OnCompleteOpenAnimation() {
 void PopupNoticeBase::Close() {
   PopupBase::Close();
   RemoveButtonEvent();
-  DataManager::Instance().m_event_star_count.RemoveListener(this, &PopupNoticeBase::OnStarCount);
-  DataManager::Instance().m_event_change_language.RemoveListener(this, &PopupNoticeBase::SetLangueage);
+  m_data_links.clear();
 }
 
 void PopupNoticeBase::AndroidBackKey() {
@@ -42,11 +44,11 @@ void PopupNoticeBase::OnClickOK() {
 
 void PopupNoticeBase::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (m_btn_ok) m_btn_ok->onClick.AddListener(this, &PopupNoticeBase::OnClickOK);
+  if (m_btn_ok) m_button_links.push_back(m_btn_ok->onClick.Connect(this, &PopupNoticeBase::OnClickOK));
 }
 
 void PopupNoticeBase::RemoveButtonEvent() {
-  if (m_btn_ok) m_btn_ok->onClick.RemoveListener(this, &PopupNoticeBase::OnClickOK);
+  m_button_links.clear();
 }
 
 void PopupNoticeBase::SetLine(engine::Text* line, const std::string& text,

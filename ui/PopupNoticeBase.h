@@ -2,6 +2,9 @@
 // What the notice popups share: one OK button that closes them, the player's stars that follow the star
 // count while they are open, and texts set again when the language changes. The notice kind was recorded
 // by the screen that opened the popup; the popup only reads it.
+#include <vector>
+
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "ui/NoticeTexts.h"
 #include "ui/PopupBase.h"
@@ -39,4 +42,6 @@ class PopupNoticeBase : public PopupBase, public engine::Bindable {
 
  private:
   void OnStarCount(int star_count) { StarCountChanged(star_count); }
+  std::vector<engine::Connection> m_data_links;    // data changes, while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

@@ -60,8 +60,9 @@ void PopupNoticeHint::Awake() {
 void PopupNoticeHint::OnEnable() {
   PopupBase::OnEnable();
   DataManager& hub = DataManager::Instance();
-  hub.m_event_hint_count.AddListener(this, &PopupNoticeHint::SetUIHint);
-  hub.m_event_change_language.AddListener(this, &PopupNoticeHint::SetLanguage);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(hub.m_event_hint_count.Connect(this, &PopupNoticeHint::SetUIHint));
+  m_data_links.push_back(hub.m_event_change_language.Connect(this, &PopupNoticeHint::SetLanguage));
   if (m_trans_hint) m_trans_hint->SetLocalPosition({kHintStartX, 0});
   if (m_img_light) m_img_light->color = engine::Color::White().WithAlpha(0);
   if (m_obj_hint) m_obj_hint->SetActive(false);
@@ -122,8 +123,7 @@ void PopupNoticeHint::Close() {
   PopupBase::Close();
   RemoveButtonEvent();
   DataManager& hub = DataManager::Instance();
-  hub.m_event_hint_count.RemoveListener(this, &PopupNoticeHint::SetUIHint);
-  hub.m_event_change_language.RemoveListener(this, &PopupNoticeHint::SetLanguage);
+  m_data_links.clear();
 }
 
 void PopupNoticeHint::AndroidBackKey() {
@@ -132,11 +132,11 @@ void PopupNoticeHint::AndroidBackKey() {
 
 void PopupNoticeHint::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (m_btn_ok) m_btn_ok->onClick.AddListener(this, &PopupNoticeHint::OnClickOK);
+  if (m_btn_ok) m_button_links.push_back(m_btn_ok->onClick.Connect(this, &PopupNoticeHint::OnClickOK));
 }
 
 void PopupNoticeHint::RemoveButtonEvent() {
-  if (m_btn_ok) m_btn_ok->onClick.RemoveListener(this, &PopupNoticeHint::OnClickOK);
+  m_button_links.clear();
 }
 
 void PopupNoticeHint::OnClickOK() {

@@ -3,7 +3,9 @@
 // and lights up, and the new hint total, which arrives through the hint event right after opening.
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/base/Connection.h"
 #include "engine/seq/Sequence.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
@@ -58,4 +60,6 @@ class PopupNoticeHint : public PopupBase, public engine::Bindable {
   // The hint picture comes in from the right, then its light comes up.
   engine::Sequence BringInHint();
   engine::SequenceHandle m_bring_in;
+  std::vector<engine::Connection> m_data_links;    // data changes, while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

@@ -36,8 +36,11 @@ void PopupOption::Awake() {
 
 void PopupOption::OnEnable() {
   PopupBase::OnEnable();
-  DataManager::Instance().m_event_change_language.AddListener(this, &PopupOption::SetLanguage);
-  GameServiceManager::Instance().eventLogin.AddListener(this, &PopupOption::CallBackLoginAction);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(
+      DataManager::Instance().m_event_change_language.Connect(this, &PopupOption::SetLanguage));
+  m_data_links.push_back(
+      GameServiceManager::Instance().eventLogin.Connect(this, &PopupOption::CallBackLoginAction));
   SetLanguage();
   ChangeState();
 }
@@ -80,8 +83,7 @@ void PopupOption::OnCompleteOpenAnimation() {
 void PopupOption::Close() {
   PopupBase::Close();
   RemoveButtonEvent();
-  GameServiceManager::Instance().eventLogin.RemoveListener(this, &PopupOption::CallBackLoginAction);
-  DataManager::Instance().m_event_change_language.RemoveListener(this, &PopupOption::SetLanguage);
+  m_data_links.clear();
 }
 
 void PopupOption::AndroidBackKey() {
@@ -90,21 +92,18 @@ void PopupOption::AndroidBackKey() {
 
 void PopupOption::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (m_btn_back) m_btn_back->onClick.AddListener(this, &PopupOption::OnClickBack);
-  if (m_btn_bgm) m_btn_bgm->onClick.AddListener(this, &PopupOption::OnClickBGM);
-  if (m_btn_sfx) m_btn_sfx->onClick.AddListener(this, &PopupOption::OnClickSFX);
-  if (m_btn_language) m_btn_language->onClick.AddListener(this, &PopupOption::OnClickLanguage);
-  if (m_btn_login) m_btn_login->onClick.AddListener(this, &PopupOption::OnClickLogin);
-  if (m_btn_result) m_btn_result->onClick.AddListener(this, &PopupOption::OnClickSaveData);
+  if (m_btn_back) m_button_links.push_back(m_btn_back->onClick.Connect(this, &PopupOption::OnClickBack));
+  if (m_btn_bgm) m_button_links.push_back(m_btn_bgm->onClick.Connect(this, &PopupOption::OnClickBGM));
+  if (m_btn_sfx) m_button_links.push_back(m_btn_sfx->onClick.Connect(this, &PopupOption::OnClickSFX));
+  if (m_btn_language)
+    m_button_links.push_back(m_btn_language->onClick.Connect(this, &PopupOption::OnClickLanguage));
+  if (m_btn_login) m_button_links.push_back(m_btn_login->onClick.Connect(this, &PopupOption::OnClickLogin));
+  if (m_btn_result)
+    m_button_links.push_back(m_btn_result->onClick.Connect(this, &PopupOption::OnClickSaveData));
 }
 
 void PopupOption::RemoveButtonEvent() {
-  if (m_btn_back) m_btn_back->onClick.RemoveListener(this, &PopupOption::OnClickBack);
-  if (m_btn_bgm) m_btn_bgm->onClick.RemoveListener(this, &PopupOption::OnClickBGM);
-  if (m_btn_sfx) m_btn_sfx->onClick.RemoveListener(this, &PopupOption::OnClickSFX);
-  if (m_btn_language) m_btn_language->onClick.RemoveListener(this, &PopupOption::OnClickLanguage);
-  if (m_btn_login) m_btn_login->onClick.RemoveListener(this, &PopupOption::OnClickLogin);
-  if (m_btn_result) m_btn_result->onClick.RemoveListener(this, &PopupOption::OnClickSaveData);
+  m_button_links.clear();
 }
 
 void PopupOption::OnClickBack() {

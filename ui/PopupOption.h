@@ -4,7 +4,9 @@
 // and from a stage.
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
 
@@ -57,4 +59,8 @@ class PopupOption : public PopupBase, public engine::Bindable {
  protected:
   void Awake() override;
   void OnEnable() override;
+
+ private:
+  std::vector<engine::Connection> m_data_links;    // data changes, while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

@@ -24,7 +24,9 @@ void PopupPause::Awake() {
 
 void PopupPause::OnEnable() {
   PopupBase::OnEnable();
-  DataManager::Instance().m_event_change_language.AddListener(this, &PopupPause::SetLanguage);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(
+      DataManager::Instance().m_event_change_language.Connect(this, &PopupPause::SetLanguage));
   SetLanguage();
 }
 
@@ -41,7 +43,7 @@ void PopupPause::OnCompleteOpenAnimation() {
 void PopupPause::Close() {
   PopupBase::Close();
   RemoveButtonEvent();
-  DataManager::Instance().m_event_change_language.RemoveListener(this, &PopupPause::SetLanguage);
+  m_data_links.clear();
 }
 
 void PopupPause::AndroidBackKey() {
@@ -50,13 +52,12 @@ void PopupPause::AndroidBackKey() {
 
 void PopupPause::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (m_btn_yes) m_btn_yes->onClick.AddListener(this, &PopupPause::OnClickYes);
-  if (m_btn_no) m_btn_no->onClick.AddListener(this, &PopupPause::OnClickNo);
+  if (m_btn_yes) m_button_links.push_back(m_btn_yes->onClick.Connect(this, &PopupPause::OnClickYes));
+  if (m_btn_no) m_button_links.push_back(m_btn_no->onClick.Connect(this, &PopupPause::OnClickNo));
 }
 
 void PopupPause::RemoveButtonEvent() {
-  if (m_btn_yes) m_btn_yes->onClick.RemoveListener(this, &PopupPause::OnClickYes);
-  if (m_btn_no) m_btn_no->onClick.RemoveListener(this, &PopupPause::OnClickNo);
+  m_button_links.clear();
 }
 
 void PopupPause::OnClickYes() {

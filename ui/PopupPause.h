@@ -1,6 +1,9 @@
 #pragma once
 // The back key in a running stage: go on playing, or leave to the stage list (the daily list from a daily
 // mission). The stage's clock keeps running while it is open.
+#include <vector>
+
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
 
@@ -29,4 +32,8 @@ class PopupPause : public PopupBase, public engine::Bindable {
  protected:
   void Awake() override;
   void OnEnable() override;
+
+ private:
+  std::vector<engine::Connection> m_data_links;    // data changes, while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

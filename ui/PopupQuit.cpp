@@ -28,7 +28,9 @@ void PopupQuit::OnEnable() {
   PopupBase::OnEnable();
   AdManager::Instance()->ShowBanner(AdManager::BANNER_TYPE::BIG_BANNER);
   AdManager::Instance()->HideBanner(AdManager::BANNER_TYPE::BANNER);
-  DataManager::Instance().m_event_change_language.AddListener(this, &PopupQuit::SetLanguage);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(
+      DataManager::Instance().m_event_change_language.Connect(this, &PopupQuit::SetLanguage));
   SetLanguage();
 }
 
@@ -44,7 +46,7 @@ void PopupQuit::OnCompleteOpenAnimation() {
 
 void PopupQuit::Close() {
   PopupBase::Close();
-  DataManager::Instance().m_event_change_language.RemoveListener(this, &PopupQuit::SetLanguage);
+  m_data_links.clear();
   RemoveButtonEvent();
 }
 
@@ -60,15 +62,14 @@ void PopupQuit::AndroidBackKey() {
 
 void PopupQuit::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (m_btn_quit) m_btn_quit->onClick.AddListener(this, &PopupQuit::OnClickQuit);
-  if (m_btn_cancel) m_btn_cancel->onClick.AddListener(this, &PopupQuit::OnClickCancel);
-  if (m_btn_more_game) m_btn_more_game->onClick.AddListener(this, &PopupQuit::OnClickMoreGame);
+  if (m_btn_quit) m_button_links.push_back(m_btn_quit->onClick.Connect(this, &PopupQuit::OnClickQuit));
+  if (m_btn_cancel) m_button_links.push_back(m_btn_cancel->onClick.Connect(this, &PopupQuit::OnClickCancel));
+  if (m_btn_more_game)
+    m_button_links.push_back(m_btn_more_game->onClick.Connect(this, &PopupQuit::OnClickMoreGame));
 }
 
 void PopupQuit::RemoveButtonEvent() {
-  if (m_btn_quit) m_btn_quit->onClick.RemoveListener(this, &PopupQuit::OnClickQuit);
-  if (m_btn_cancel) m_btn_cancel->onClick.RemoveListener(this, &PopupQuit::OnClickCancel);
-  if (m_btn_more_game) m_btn_more_game->onClick.RemoveListener(this, &PopupQuit::OnClickMoreGame);
+  m_button_links.clear();
 }
 
 void PopupQuit::OnClickQuit() {

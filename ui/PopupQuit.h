@@ -1,6 +1,9 @@
 #pragma once
 // The back key on the title: quit the game, stay, or visit our other games. While it is open, and until
 // its close clip has ended, the large banner stands in for the normal one.
+#include <vector>
+
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
 
@@ -32,4 +35,8 @@ class PopupQuit : public PopupBase, public engine::Bindable {
  protected:
   void Awake() override;
   void OnEnable() override;
+
+ private:
+  std::vector<engine::Connection> m_data_links;    // data changes, while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

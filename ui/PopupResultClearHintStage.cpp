@@ -31,7 +31,9 @@ void PopupResultClearHintStage::OnEnable() {
   m_fading = false;
   if (m_anim_title) m_anim_title->SetEnabled(false);
   if (m_anim_popup) m_anim_popup->SetEnabled(true);
-  DataManager::Instance().m_event_change_language.AddListener(this, &PopupResultClearHintStage::SetLanguage);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(
+      DataManager::Instance().m_event_change_language.Connect(this, &PopupResultClearHintStage::SetLanguage));
   DataManager::Instance().uidata->m_is_show_bonus_stage_popup = false;
   SetLanguage();
   SoundManager::Instance()->PlayEffectSound(SoundManager::SOUND_EFFECT_TYPE::HINT_GET);
@@ -57,17 +59,17 @@ void PopupResultClearHintStage::Close() {
   if (m_anim_popup) m_anim_popup->SetEnabled(true);
   if (m_anim_title) m_anim_title->SetEnabled(false);
   RemoveButtonEvent();
-  DataManager::Instance().m_event_change_language.RemoveListener(this,
-                                                                 &PopupResultClearHintStage::SetLanguage);
+  m_data_links.clear();
 }
 
 void PopupResultClearHintStage::AddButtonEvent() {
   RemoveButtonEvent();
-  if (m_btm_ok) m_btm_ok->onClick.AddListener(this, &PopupResultClearHintStage::OnClickOK);
+  if (m_btm_ok)
+    m_button_links.push_back(m_btm_ok->onClick.Connect(this, &PopupResultClearHintStage::OnClickOK));
 }
 
 void PopupResultClearHintStage::RemoveButtonEvent() {
-  if (m_btm_ok) m_btm_ok->onClick.RemoveListener(this, &PopupResultClearHintStage::OnClickOK);
+  m_button_links.clear();
 }
 
 void PopupResultClearHintStage::OnClickOK() {

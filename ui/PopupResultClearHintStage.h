@@ -1,6 +1,9 @@
 #pragma once
 // Shown after a stage that paid its bonus hint. When its close clip ends it fades to black and opens the
 // theme popup (when this stage also completed the theme) or the stage result.
+#include <vector>
+
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
 
@@ -36,4 +39,6 @@ class PopupResultClearHintStage : public PopupBase, public engine::Bindable {
 
  private:
   bool m_fading = false;  // the close clip has ended and the fade to the next popup runs
+  std::vector<engine::Connection> m_data_links;    // data changes, while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

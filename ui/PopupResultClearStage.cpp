@@ -54,7 +54,9 @@ void PopupResultClearStage::OnEnable() {
   m_leaving = false;
   if (m_anim_title) m_anim_title->SetEnabled(false);
   if (m_anim_popup) m_anim_popup->SetEnabled(true);
-  DataManager::Instance().m_event_change_language.AddListener(this, &PopupResultClearStage::SetLanguage);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(
+      DataManager::Instance().m_event_change_language.Connect(this, &PopupResultClearStage::SetLanguage));
   SoundManager::Instance()->PlayEffectSound(SoundManager::SOUND_EFFECT_TYPE::CLEAR_POPUP);
   SetData();
   SetLanguage();
@@ -99,22 +101,22 @@ void PopupResultClearStage::Close() {
   if (m_anim_popup) m_anim_popup->SetEnabled(true);
   if (m_anim_title) m_anim_title->SetEnabled(false);
   RemoveButtonEvent();
-  DataManager::Instance().m_event_change_language.RemoveListener(this, &PopupResultClearStage::SetLanguage);
+  m_data_links.clear();
 }
 
 void PopupResultClearStage::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (m_btn_ok) m_btn_ok->onClick.AddListener(this, &PopupResultClearStage::OnClickOK);
-  if (m_btn_next) m_btn_next->onClick.AddListener(this, &PopupResultClearStage::OnClickNext);
-  if (m_btn_restart) m_btn_restart->onClick.AddListener(this, &PopupResultClearStage::OnClickRestart);
-  if (m_btn_home) m_btn_home->onClick.AddListener(this, &PopupResultClearStage::OnClickTitle);
+  if (m_btn_ok) m_button_links.push_back(m_btn_ok->onClick.Connect(this, &PopupResultClearStage::OnClickOK));
+  if (m_btn_next)
+    m_button_links.push_back(m_btn_next->onClick.Connect(this, &PopupResultClearStage::OnClickNext));
+  if (m_btn_restart)
+    m_button_links.push_back(m_btn_restart->onClick.Connect(this, &PopupResultClearStage::OnClickRestart));
+  if (m_btn_home)
+    m_button_links.push_back(m_btn_home->onClick.Connect(this, &PopupResultClearStage::OnClickTitle));
 }
 
 void PopupResultClearStage::RemoveButtonEvent() {
-  if (m_btn_ok) m_btn_ok->onClick.RemoveListener(this, &PopupResultClearStage::OnClickOK);
-  if (m_btn_next) m_btn_next->onClick.RemoveListener(this, &PopupResultClearStage::OnClickNext);
-  if (m_btn_restart) m_btn_restart->onClick.RemoveListener(this, &PopupResultClearStage::OnClickRestart);
-  if (m_btn_home) m_btn_home->onClick.RemoveListener(this, &PopupResultClearStage::OnClickTitle);
+  m_button_links.clear();
 }
 
 template <class F>

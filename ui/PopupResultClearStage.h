@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
 
@@ -53,4 +54,6 @@ class PopupResultClearStage : public PopupBase, public engine::Bindable {
   template <class F>
   void Leave(F at_black);
   bool m_leaving = false;
+  std::vector<engine::Connection> m_data_links;    // data changes, while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

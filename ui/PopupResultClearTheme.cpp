@@ -32,7 +32,9 @@ void PopupResultClearTheme::OnEnable() {
   m_leaving = false;
   if (m_anim_title) m_anim_title->SetEnabled(false);
   if (m_anim_popup) m_anim_popup->SetEnabled(true);
-  DataManager::Instance().m_event_change_language.AddListener(this, &PopupResultClearTheme::SetLanguage);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(
+      DataManager::Instance().m_event_change_language.Connect(this, &PopupResultClearTheme::SetLanguage));
   DataManager::Instance().uidata->m_is_show_bonus_theme_popup = false;
   SetLanguage();
   SetUI();
@@ -66,16 +68,16 @@ void PopupResultClearTheme::Close() {
   if (m_anim_popup) m_anim_popup->SetEnabled(true);
   if (m_anim_title) m_anim_title->SetEnabled(false);
   RemoveButtonEvent();
-  DataManager::Instance().m_event_change_language.RemoveListener(this, &PopupResultClearTheme::SetLanguage);
+  m_data_links.clear();
 }
 
 void PopupResultClearTheme::AddButtonEvent() {
   RemoveButtonEvent();
-  if (m_btm_ok) m_btm_ok->onClick.AddListener(this, &PopupResultClearTheme::OnClickOK);
+  if (m_btm_ok) m_button_links.push_back(m_btm_ok->onClick.Connect(this, &PopupResultClearTheme::OnClickOK));
 }
 
 void PopupResultClearTheme::RemoveButtonEvent() {
-  if (m_btm_ok) m_btm_ok->onClick.RemoveListener(this, &PopupResultClearTheme::OnClickOK);
+  m_button_links.clear();
 }
 
 void PopupResultClearTheme::OnClickOK() {

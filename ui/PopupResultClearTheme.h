@@ -2,6 +2,9 @@
 // Shown after the hint-stage popup when the stage completed its theme: the theme's name as a yellow title
 // sprite and the bonus text. OK (or back) returns to the theme list, or to the title once every theme of
 // the mode is complete.
+#include <vector>
+
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
 
@@ -37,4 +40,6 @@ class PopupResultClearTheme : public PopupBase, public engine::Bindable {
 
  private:
   bool m_leaving = false;
+  std::vector<engine::Connection> m_data_links;    // data changes, while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

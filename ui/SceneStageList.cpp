@@ -28,8 +28,9 @@ void SceneStageList::Awake() {
   if (m_number_star) m_number_star->Init();
   // The header's buttons are this screen's own children: attached once, they go with it, and a hidden
   // screen's buttons cannot be tapped.
-  if (m_btn_back) m_btn_back->onClick.AddListener(this, &SceneStageList::OnClickMode);
-  if (m_btn_hint_video) m_btn_hint_video->onClick.AddListener(this, &SceneStageList::OnClickHintVideo);
+  if (m_btn_back) m_button_links.push_back(m_btn_back->onClick.Connect(this, &SceneStageList::OnClickMode));
+  if (m_btn_hint_video)
+    m_button_links.push_back(m_btn_hint_video->onClick.Connect(this, &SceneStageList::OnClickHintVideo));
   m_row_template = QxBase::Custom_Scrollrect_Item::BuildTemplate(kRowTemplate);
   m_scroll_item = m_row_template ? m_row_template->GetComponent<ScrollStageItem>() : nullptr;
 }
@@ -44,12 +45,13 @@ void SceneStageList::OnEnable() {
     m_img_title->SetSprite(m_sprite_title[size_t(title)]);
     m_img_title->SetNativeSize();
   }
-  data.m_event_star_count.AddListener(this, &SceneStageList::ChangeStarCount);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(data.m_event_star_count.Connect(this, &SceneStageList::ChangeStarCount));
   ChangeStarCount(data.m_star_count);
 }
 
 void SceneStageList::OnDisable() {
-  DataManager::Instance().m_event_star_count.RemoveListener(this, &SceneStageList::ChangeStarCount);
+  m_data_links.clear();
 }
 
 int SceneStageList::ScrollToRow(int last_open_stage_array_index, int row_count) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "kit/SceneBase.h"
 #include "kit/list/Custom_Scrollrect.h"
@@ -54,4 +55,6 @@ class SceneStageList : public SceneBase, public QxBase::ICustom_Scrollrect, publ
 
  private:
   std::unique_ptr<engine::Node> m_row_template;
+  std::vector<engine::Connection> m_data_links;    // data changes, while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

@@ -28,8 +28,9 @@ void SceneThemeList::Awake() {
   if (m_number_star) m_number_star->Init();
   // The header's buttons are this screen's own children: attached once, they go with it, and a hidden
   // screen's buttons cannot be tapped.
-  if (btn_back) btn_back->onClick.AddListener(this, &SceneThemeList::OnClickTitle);
-  if (btn_hint_video) btn_hint_video->onClick.AddListener(this, &SceneThemeList::OnClickHintVideo);
+  if (btn_back) m_button_links.push_back(btn_back->onClick.Connect(this, &SceneThemeList::OnClickTitle));
+  if (btn_hint_video)
+    m_button_links.push_back(btn_hint_video->onClick.Connect(this, &SceneThemeList::OnClickHintVideo));
   m_row_template = QxBase::Custom_Scrollrect_Item::BuildTemplate(kRowTemplate);
   m_scroll_item = m_row_template ? m_row_template->GetComponent<ScrollThemeItem>() : nullptr;
 }
@@ -43,14 +44,15 @@ void SceneThemeList::OnEnable() {
     m_img_title->SetSprite(m_sprite_title[size_t(title)]);
     m_img_title->SetNativeSize();
   }
-  DataManager::Instance().m_event_star_count.AddListener(this, &SceneThemeList::ChangeStarCount);
-  stage.m_event_change_theme.AddListener(this, &SceneThemeList::ChangeThemeDatas);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(
+      DataManager::Instance().m_event_star_count.Connect(this, &SceneThemeList::ChangeStarCount));
+  m_data_links.push_back(stage.m_event_change_theme.Connect(this, &SceneThemeList::ChangeThemeDatas));
   ChangeStarCount(DataManager::Instance().m_star_count);
 }
 
 void SceneThemeList::OnDisable() {
-  DataManager::Instance().m_event_star_count.RemoveListener(this, &SceneThemeList::ChangeStarCount);
-  DataManager::Instance().stage->m_event_change_theme.RemoveListener(this, &SceneThemeList::ChangeThemeDatas);
+  m_data_links.clear();
 }
 
 void SceneThemeList::SetScroll() {

@@ -85,10 +85,12 @@ void SceneTitle::OnEnable() {
         this, [this] { OpenDailyBonusPopup(); }, kDailyBonusDelay);
   else
     AddButtonEvent();
-  hub.m_event_star_count.AddListener(this, &SceneTitle::CallBackChangeStarCound);
-  if (hub.stage) hub.stage->m_event_change_mode.AddListener(this, &SceneTitle::SetUI);
+  m_data_links.clear();  // never twice
+  m_data_links.push_back(hub.m_event_star_count.Connect(this, &SceneTitle::CallBackChangeStarCound));
+  if (hub.stage) m_data_links.push_back(hub.stage->m_event_change_mode.Connect(this, &SceneTitle::SetUI));
   if (hub.achievement)
-    hub.achievement->m_event_enable_reward.AddListener(this, &SceneTitle::SetEnableAchievementReward);
+    m_data_links.push_back(
+        hub.achievement->m_event_enable_reward.Connect(this, &SceneTitle::SetEnableAchievementReward));
   SetUI();
   SetActive(m_obj_achievement_reward_enable, hub.achievement && hub.achievement->CheckEnableReward());
 }
@@ -96,10 +98,7 @@ void SceneTitle::OnEnable() {
 void SceneTitle::OnDisable() {
   DataManager& hub = Hub();
   engine::CancelCallsLater(this);
-  hub.m_event_star_count.RemoveListener(this, &SceneTitle::CallBackChangeStarCound);
-  if (hub.stage) hub.stage->m_event_change_mode.RemoveListener(this, &SceneTitle::SetUI);
-  if (hub.achievement)
-    hub.achievement->m_event_enable_reward.RemoveListener(this, &SceneTitle::SetEnableAchievementReward);
+  m_data_links.clear();
   RemoveButtonEvent();
 }
 
@@ -110,30 +109,23 @@ void SceneTitle::OpenDailyBonusPopup() {
 
 void SceneTitle::AddButtonEvent() {
   RemoveButtonEvent();  // never twice
-  if (btn_classic) btn_classic->onClick.AddListener(this, &SceneTitle::OnClickClassic);
-  if (btn_trick) btn_trick->onClick.AddListener(this, &SceneTitle::OnClickTrick);
-  if (btn_double) btn_double->onClick.AddListener(this, &SceneTitle::OnClickDouble);
-  if (btn_daily) btn_daily->onClick.AddListener(this, &SceneTitle::OnClickDaily);
-  if (btn_option) btn_option->onClick.AddListener(this, &SceneTitle::OnClickOption);
-  if (btn_share) btn_share->onClick.AddListener(this, &SceneTitle::OnClickShare);
-  if (btn_quest) btn_quest->onClick.AddListener(this, &SceneTitle::OnClickQuest);
-  if (btn_more) btn_more->onClick.AddListener(this, &SceneTitle::OnClickMoreGame);
-  if (btn_hint_video) btn_hint_video->onClick.AddListener(this, &SceneTitle::OnClickHintVideo);
-  if (btn_achievement) btn_achievement->onClick.AddListener(this, &SceneTitle::OnClickAchievement);
+  if (btn_classic) m_button_links.push_back(btn_classic->onClick.Connect(this, &SceneTitle::OnClickClassic));
+  if (btn_trick) m_button_links.push_back(btn_trick->onClick.Connect(this, &SceneTitle::OnClickTrick));
+  if (btn_double) m_button_links.push_back(btn_double->onClick.Connect(this, &SceneTitle::OnClickDouble));
+  if (btn_daily) m_button_links.push_back(btn_daily->onClick.Connect(this, &SceneTitle::OnClickDaily));
+  if (btn_option) m_button_links.push_back(btn_option->onClick.Connect(this, &SceneTitle::OnClickOption));
+  if (btn_share) m_button_links.push_back(btn_share->onClick.Connect(this, &SceneTitle::OnClickShare));
+  if (btn_quest) m_button_links.push_back(btn_quest->onClick.Connect(this, &SceneTitle::OnClickQuest));
+  if (btn_more) m_button_links.push_back(btn_more->onClick.Connect(this, &SceneTitle::OnClickMoreGame));
+  if (btn_hint_video)
+    m_button_links.push_back(btn_hint_video->onClick.Connect(this, &SceneTitle::OnClickHintVideo));
+  if (btn_achievement)
+    m_button_links.push_back(btn_achievement->onClick.Connect(this, &SceneTitle::OnClickAchievement));
   m_button_events = true;
 }
 
 void SceneTitle::RemoveButtonEvent() {
-  if (btn_classic) btn_classic->onClick.RemoveListener(this, &SceneTitle::OnClickClassic);
-  if (btn_trick) btn_trick->onClick.RemoveListener(this, &SceneTitle::OnClickTrick);
-  if (btn_double) btn_double->onClick.RemoveListener(this, &SceneTitle::OnClickDouble);
-  if (btn_daily) btn_daily->onClick.RemoveListener(this, &SceneTitle::OnClickDaily);
-  if (btn_option) btn_option->onClick.RemoveListener(this, &SceneTitle::OnClickOption);
-  if (btn_share) btn_share->onClick.RemoveListener(this, &SceneTitle::OnClickShare);
-  if (btn_quest) btn_quest->onClick.RemoveListener(this, &SceneTitle::OnClickQuest);
-  if (btn_more) btn_more->onClick.RemoveListener(this, &SceneTitle::OnClickMoreGame);
-  if (btn_hint_video) btn_hint_video->onClick.RemoveListener(this, &SceneTitle::OnClickHintVideo);
-  if (btn_achievement) btn_achievement->onClick.RemoveListener(this, &SceneTitle::OnClickAchievement);
+  m_button_links.clear();
   m_button_events = false;
 }
 

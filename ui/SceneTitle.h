@@ -5,8 +5,10 @@
 // time it is refreshed; it keeps no state of its own.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/Enums.h"
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "kit/SceneBase.h"
 
@@ -85,4 +87,6 @@ class SceneTitle : public SceneBase, public engine::Bindable {
 
  private:
   bool m_button_events = false;
+  std::vector<engine::Connection> m_data_links;    // data changes, while shown
+  std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
 };

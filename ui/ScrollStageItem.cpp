@@ -24,7 +24,7 @@ bool ScrollStageItem::Bind() {
 void ScrollStageItem::Awake() {
   Bind();
   // Attached once for the row's life (see StageItem): recycling adds no listener.
-  if (m_btn_ad) m_btn_ad->onClick.AddListener(this, &ScrollStageItem::OnClickAds);
+  if (m_btn_ad) m_click_link = m_btn_ad->onClick.Connect(this, &ScrollStageItem::OnClickAds);
 }
 
 void ScrollStageItem::SetData(const StageScrollItemData* item_data) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "kit/list/Custom_Scrollrect_Item.h"
 
@@ -28,4 +29,7 @@ class ScrollStageItem : public QxBase::Custom_Scrollrect_Item, public engine::Bi
 
  protected:
   void Awake() override;
+
+ private:
+  engine::Connection m_click_link;  // the button, for the row's life
 };

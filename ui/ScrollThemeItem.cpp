@@ -31,7 +31,7 @@ void ScrollThemeItem::Awake() {
   if (img_num_star) img_num_star->Init();
   if (img_num_star_max) img_num_star_max->Init();
   // Attached once for the row's life: recycled rows keep it, so scrolling adds no listener.
-  if (m_btn_theme) m_btn_theme->onClick.AddListener(this, &ScrollThemeItem::OnClickTheme);
+  if (m_btn_theme) m_click_link = m_btn_theme->onClick.Connect(this, &ScrollThemeItem::OnClickTheme);
 }
 
 void ScrollThemeItem::ScrollCellIndex(GameThemeData* theme_data) {

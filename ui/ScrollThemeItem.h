@@ -2,6 +2,7 @@
 // One row of the theme list: the theme's title picture and info line, its cleared stages out of all, the
 // cleared or not-yet-cleared marker (with the stamp played once after the first full clear) and the lock
 // of a theme still closed. A tap opens the theme's stage list, or tries to open a locked theme with stars.
+#include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "kit/list/Custom_Scrollrect_Item.h"
 
@@ -34,4 +35,7 @@ class ScrollThemeItem : public QxBase::Custom_Scrollrect_Item, public engine::Bi
 
  protected:
   void Awake() override;
+
+ private:
+  engine::Connection m_click_link;  // the button, for the row's life
 };

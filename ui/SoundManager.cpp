@@ -36,15 +36,16 @@ int SoundManager::Bind() {
 void SoundManager::Init() {
   if (m_subscribed) return;
   m_subscribed = true;
-  DataManager::Instance().m_event_change_sound_onoff.AddListener(this, &SoundManager::BGMOnOff);
+  m_links.push_back(
+      DataManager::Instance().m_event_change_sound_onoff.Connect(this, &SoundManager::BGMOnOff));
   BGMOnOff();
   // What the player hears of the music, and whether effects sound, for scripted runs.
-  engine::Automation::RegisterState("sound.bgm", [this] {
+  m_links.push_back(engine::Automation::RegisterState("sound.bgm", [this] {
     if (!source_bgm) return std::string("-");
     return std::string(source_bgm->mute() ? "muted" : source_bgm->isPlaying() ? "playing" : "stopped");
-  });
-  engine::Automation::RegisterState(
-      "sound.sfx", [] { return std::string(DataManager::Instance().isSFX_ON ? "on" : "off"); });
+  }));
+  m_links.push_back(engine::Automation::RegisterState(
+      "sound.sfx", [] { return std::string(DataManager::Instance().isSFX_ON ? "on" : "off"); }));
 }
 
 void SoundManager::BGMOnOff() {
@@ -95,12 +96,7 @@ void SoundManager::PlayEffectSound(SOUND_EFFECT_TYPE type) {
 }
 
 void SoundManager::OnDestroy() {
-  if (m_subscribed && DataManager::HasInstance())
-    DataManager::Instance().m_event_change_sound_onoff.RemoveListener(this, &SoundManager::BGMOnOff);
-  if (m_subscribed) {
-    engine::Automation::UnregisterState("sound.bgm");
-    engine::Automation::UnregisterState("sound.sfx");
-  }
+  m_links.clear();
   m_subscribed = false;
 }
 

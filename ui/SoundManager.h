@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Enums.h"
+#include "engine/base/Connection.h"
 #include "engine/scene/SceneSingleton.h"
 
 namespace engine {
@@ -65,4 +66,5 @@ class SoundManager : public SceneSingleton<SoundManager> {
   void PlayClearEffect();
 
   bool m_subscribed = false;
+  std::vector<engine::Connection> m_links;  // the sound switch and the states scripts read
 };

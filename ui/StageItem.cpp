@@ -25,7 +25,7 @@ void StageItem::Awake() {
   if (m_num_stage_index) m_num_stage_index->Init();
   // Attached once for the button's life: a recycled row keeps it, so scrolling adds no listener. A
   // button on a hidden row cannot be tapped, so it acts exactly while shown.
-  if (m_btn_stage) m_btn_stage->onClick.AddListener(this, &StageItem::OnClickStage);
+  if (m_btn_stage) m_click_link = m_btn_stage->onClick.Connect(this, &StageItem::OnClickStage);
 }
 
 const std::string& StageItem::GetStageBackSprite() const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/base/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/Binder.h"
 
@@ -33,4 +34,7 @@ class StageItem : public engine::Component, public engine::Bindable {
 
  protected:
   void Awake() override;
+
+ private:
+  engine::Connection m_click_link;  // the button, for the row's life
 };

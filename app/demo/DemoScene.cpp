@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <vector>
 
 #include "app/demo/Draggable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/automation/Automation.h"
+#include "engine/base/Connection.h"
 #include "engine/base/Prefs.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Scene.h"
@@ -70,6 +72,7 @@ class ClickCounter : public engine::Component {
   engine::Text* label = nullptr;
   engine::ParticleEmitter* sparks = nullptr;
   int clicks = 0;
+  engine::Connection click_link;  // the button's taps, for the counter's life
   void OnClick() {
     ++clicks;
     // Kept across runs, to show the preference store at work.
@@ -89,21 +92,24 @@ class DemoState : public engine::Component {
 
  protected:
   void Awake() override {
-    engine::Automation::RegisterState("demo.clicks", [this] { return std::to_string(counter->clicks); });
-    engine::Automation::RegisterState("demo.saved_clicks",
-                                      [] { return std::to_string(engine::Prefs::GetInt("DEMO_CLICKS")); });
-    engine::Automation::RegisterState("demo.drops", [this] { return std::to_string(drag->drops()); });
-    engine::Automation::RegisterState("demo.star_x",
-                                      [this] { return fmt::format("{:.0f}", star->localPosition().x); });
-    engine::Automation::RegisterState("demo.block", [this] {
+    using engine::Automation;
+    states.push_back(
+        Automation::RegisterState("demo.clicks", [this] { return std::to_string(counter->clicks); }));
+    states.push_back(Automation::RegisterState(
+        "demo.saved_clicks", [] { return std::to_string(engine::Prefs::GetInt("DEMO_CLICKS")); }));
+    states.push_back(
+        Automation::RegisterState("demo.drops", [this] { return std::to_string(drag->drops()); }));
+    states.push_back(Automation::RegisterState(
+        "demo.star_x", [this] { return fmt::format("{:.0f}", star->localPosition().x); }));
+    states.push_back(Automation::RegisterState("demo.block", [this] {
       const engine::Vec2 p = drag->node()->localPosition();
       return fmt::format("{:.0f},{:.0f}", p.x, p.y);
-    });
+    }));
   }
-  void OnDestroy() override {
-    for (const char* name : {"demo.clicks", "demo.saved_clicks", "demo.drops", "demo.block", "demo.star_x"})
-      engine::Automation::UnregisterState(name);
-  }
+  void OnDestroy() override { states.clear(); }
+
+ private:
+  std::vector<engine::Connection> states;
 };
 
 }  // namespace
@@ -167,7 +173,8 @@ void BuildDemoScene(engine::Scene& scene) {
   counter->label = AddLabel(canvas, "Clicks", {0, -360}, {400, 50}, 28);
   counter->label->language = "EN";
   counter->label->SetText("Clicks: <color=#f4fc1f>0</color>");
-  button->AddComponent<engine::Button>()->onClick.AddListener(counter, &ClickCounter::OnClick);
+  counter->click_link =
+      button->AddComponent<engine::Button>()->onClick.Connect(counter, &ClickCounter::OnClick);
   // A shower of stars from the button on every click.
   engine::Node* sparks = button->CreateChild("Sparks");
   sparks->SetActive(false);  // configured before it goes live

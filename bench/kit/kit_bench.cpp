@@ -196,8 +196,8 @@ void BM_EventInvoke(benchmark::State& state) {
   };
   Listener a, b;
   EventFloat event;
-  event.AddListener(&a, &Listener::OnValue);
-  event.AddListener(&b, [&b](float v) { b.last = v + 1; });
+  const engine::Connection link_a = event.Connect(&a, &Listener::OnValue);
+  const engine::Connection link_b = event.Connect([&b](float v) { b.last = v + 1; });
   const long before = g_allocations.load();
   long calls = 0;
   float v = 0;

@@ -74,8 +74,9 @@ struct AppState {
   EventBool pause_event;
   EventVoid quit_requested_event;
   EventVoid quit_event;
-  DrawList frame_calls;  // this frame's calls
-  DrawList shown_calls;  // the calls of the frame on screen
+  std::vector<Connection> states;  // the app.* values scripts read
+  DrawList frame_calls;            // this frame's calls
+  DrawList shown_calls;            // the calls of the frame on screen
   bool shown_valid = false;
   std::string scene_drawn;      // page textures are let go when the scene changes
   bool scene_presented = true;  // the first frame of scene_drawn is on screen
@@ -525,10 +526,14 @@ int App::Main(int argc, char** argv, Config config) {
   ComponentRegistry::RegisterEngineComponents();
   a.counter = std::make_unique<FrameCounter>();
   // What every script can check, whatever the game registers.
-  Automation::RegisterState("app.scene", [] { return SceneManager::ActiveName(); });
-  Automation::RegisterState("app.frame", [] { return std::to_string(Time::FrameCount()); });
-  Automation::RegisterState("app.time", [] { return fmt::format("{:.2f}", Time::SecondsSinceStart()); });
-  Automation::RegisterState("app.paused", [] { return std::string(A().paused ? "true" : "false"); });
+  a.states.clear();
+  a.states.push_back(Automation::RegisterState("app.scene", [] { return SceneManager::ActiveName(); }));
+  a.states.push_back(
+      Automation::RegisterState("app.frame", [] { return std::to_string(Time::FrameCount()); }));
+  a.states.push_back(
+      Automation::RegisterState("app.time", [] { return fmt::format("{:.2f}", Time::SecondsSinceStart()); }));
+  a.states.push_back(
+      Automation::RegisterState("app.paused", [] { return std::string(A().paused ? "true" : "false"); }));
   if (a.config.register_scenes) a.config.register_scenes();
   Log::Debug(fmt::format("App: atlas, fonts and scenes registered {:.0f} ms after start",
                          MillisecondsSinceProcessStart()));

@@ -1,6 +1,8 @@
 #include "engine/automation/Automation.h"
 
+#include <cstdint>
 #include <map>
+#include <memory>
 
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
@@ -11,12 +13,49 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::function<std::string()>, std::less<>>& States() {
-  static std::map<std::string, std::function<std::string()>, std::less<>> s;
+// Getters by name; each registration has its own id, so only its own handle removes it.
+template <class Getter>
+class Registry final : public ConnectionSource, public std::enable_shared_from_this<Registry<Getter>> {
+ public:
+  struct Entry {
+    uint64_t id = 0;
+    Getter getter;
+  };
+  std::map<std::string, Entry, std::less<>> entries;
+
+  Connection Add(std::string name, Getter getter) {
+    const uint64_t id = ++m_last_id;
+    entries[std::move(name)] = Entry{id, std::move(getter)};
+    return Connection(std::weak_ptr<ConnectionSource>(this->weak_from_this()), id);
+  }
+  void Disconnect(uint64_t id) override {
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+      if (it->second.id == id) {
+        Getter doomed = std::move(it->second.getter);  // destroyed once the map is consistent again
+        entries.erase(it);
+        return;
+      }
+    }
+  }
+  bool IsConnected(uint64_t id) const override {
+    for (const auto& [name, e] : entries)
+      if (e.id == id) return true;
+    return false;
+  }
+
+ private:
+  uint64_t m_last_id = 0;
+};
+
+using StateRegistry = Registry<std::function<std::string()>>;
+using SectionRegistry = Registry<std::function<nlohmann::json()>>;
+
+const std::shared_ptr<StateRegistry>& States() {
+  static const auto s = std::make_shared<StateRegistry>();
   return s;
 }
-std::map<std::string, std::function<nlohmann::json()>, std::less<>>& Sections() {
-  static std::map<std::string, std::function<nlohmann::json()>, std::less<>> s;
+const std::shared_ptr<SectionRegistry>& Sections() {
+  static const auto s = std::make_shared<SectionRegistry>();
   return s;
 }
 
@@ -26,22 +65,17 @@ nlohmann::json Pair(Vec2 v) {
 
 }  // namespace
 
-void Automation::RegisterState(std::string name, std::function<std::string()> getter) {
-  States()[std::move(name)] = std::move(getter);
-}
-void Automation::UnregisterState(std::string_view name) {
-  if (auto it = States().find(name); it != States().end()) States().erase(it);
+Connection Automation::RegisterState(std::string name, std::function<std::string()> getter) {
+  return States()->Add(std::move(name), std::move(getter));
 }
 std::optional<std::string> Automation::State(std::string_view name) {
-  auto it = States().find(name);
-  if (it == States().end() || !it->second) return std::nullopt;
-  return it->second();
+  const auto& states = States()->entries;
+  auto it = states.find(name);
+  if (it == states.end() || !it->second.getter) return std::nullopt;
+  return it->second.getter();
 }
-void Automation::RegisterDumpSection(std::string name, std::function<nlohmann::json()> section) {
-  Sections()[std::move(name)] = std::move(section);
-}
-void Automation::UnregisterDumpSection(std::string_view name) {
-  if (auto it = Sections().find(name); it != Sections().end()) Sections().erase(it);
+Connection Automation::RegisterDumpSection(std::string name, std::function<nlohmann::json()> section) {
+  return Sections()->Add(std::move(name), std::move(section));
 }
 
 nlohmann::json Automation::DumpNode(const Node& node) {
@@ -76,10 +110,10 @@ nlohmann::json Automation::Dump() {
   j["nodes"] = tree(SceneManager::Active());
   j["persistent"] = tree(SceneManager::Persistent());
   auto& state = j["state"] = nlohmann::json::object();
-  for (const auto& [name, getter] : States())
-    if (getter) state[name] = getter();
-  for (const auto& [name, section] : Sections())
-    if (section) j[name] = section();
+  for (const auto& [name, e] : States()->entries)
+    if (e.getter) state[name] = e.getter();
+  for (const auto& [name, e] : Sections()->entries)
+    if (e.getter) j[name] = e.getter();
   return j;
 }
 

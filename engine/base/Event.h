@@ -1,109 +1,99 @@
 #pragma once
-// Observable events. Listeners are added and removed by the same target and handler and run in the order
-// added. Removing (or adding) a listener while the event runs is safe: a removed listener is not called
-// again, an added one is called from the next invoke on.
-#include <cstring>
+// Observable events. Connect returns an engine::Connection that removes the listener when it is destroyed
+// or reset; listeners run in the order connected. Disconnecting (or connecting) while the event runs is
+// safe: a removed listener is not called again, an added one is called from the next invoke on. A
+// listener may even destroy the event itself.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "engine/base/Connection.h"
 
 template <class... Args>
 class Event {
  public:
   using Function = std::function<void(Args...)>;
 
-  // A member function of a target: removable with the same pair.
+  Event() = default;
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
+
+  // A member function of a target; the target keeps the connection.
   template <class T>
-  void AddListener(T* target, void (T::*method)(Args...)) {
-    Entry e;
-    e.target = target;
-    StoreKey(e, method);
-    e.call = std::make_shared<Function>([target, method](Args... args) { (target->*method)(args...); });
-    m_entries.push_back(std::move(e));
+  engine::Connection Connect(T* target, void (T::*method)(Args...)) {
+    return Connect(Function([target, method](Args... args) { (target->*method)(args...); }));
   }
-  template <class T>
-  void RemoveListener(T* target, void (T::*method)(Args...)) {
-    Entry probe;
-    StoreKey(probe, method);
-    for (auto& e : m_entries) {
-      if (e.call && e.target == target && e.key_size == probe.key_size &&
-          std::memcmp(e.key, probe.key, probe.key_size) == 0) {
-        Drop(e);
-        break;
-      }
-    }
-    CompactIfIdle();
-  }
-  // Any callable owned by a target: removed with RemoveListeners(target).
-  void AddListener(const void* owner, Function function) {
-    Entry e;
-    e.target = owner;
-    if (function) e.call = std::make_shared<Function>(std::move(function));  // an empty one never runs
-    m_entries.push_back(std::move(e));
-  }
-  void RemoveListeners(const void* owner) {
-    for (auto& e : m_entries)
-      if (e.target == owner) Drop(e);
-    CompactIfIdle();
-  }
-  void RemoveAllListeners() {
-    for (auto& e : m_entries) Drop(e);
-    CompactIfIdle();
+  // Any callable; an empty one is not connected.
+  engine::Connection Connect(Function function) {
+    if (!function) return {};
+    if (!m_list) m_list = std::make_shared<List>();
+    const uint64_t id = ++m_list->last_id;
+    m_list->entries.push_back({id, std::make_shared<Function>(std::move(function))});
+    return engine::Connection(std::weak_ptr<engine::ConnectionSource>(m_list), id);
   }
 
   void Invoke(Args... args) {
-    ++m_depth;
-    const size_t n = m_entries.size();
+    if (!m_list) return;
+    // The local share keeps the list alive should a listener destroy this event.
+    const std::shared_ptr<List> list = m_list;
+    ++list->depth;
+    const size_t n = list->entries.size();
     for (size_t i = 0; i < n; ++i) {
-      if (m_entries[i].call) {
-        // Shared, so the callable outlives a drop or move of its entry while it runs; copying the pointer
+      if (list->entries[i].call) {
+        // Shared, so the callable outlives its own disconnect while it runs; copying the pointer
         // allocates nothing, which keeps per-frame events allocation-free.
-        std::shared_ptr<Function> call = m_entries[i].call;
+        const std::shared_ptr<Function> call = list->entries[i].call;
         (*call)(args...);
       }
     }
-    if (--m_depth == 0 && m_dropped) Compact();
+    if (--list->depth == 0 && list->dropped) list->Compact();
   }
 
   int ListenerCount() const {
-    int n = 0;
-    for (const auto& e : m_entries) n += bool(e.call);
-    return n;
+    if (!m_list) return 0;
+    return int(std::count_if(m_list->entries.begin(), m_list->entries.end(),
+                             [](const auto& e) { return bool(e.call); }));
   }
 
  private:
-  struct Entry {
-    const void* target = nullptr;
-    unsigned char key[32] = {};
-    size_t key_size = 0;
-    std::shared_ptr<Function> call;
+  struct List final : engine::ConnectionSource {
+    struct Entry {
+      uint64_t id = 0;
+      std::shared_ptr<Function> call;
+    };
+    std::vector<Entry> entries;
+    uint64_t last_id = 0;
+    int depth = 0;
+    bool dropped = false;
+
+    void Disconnect(uint64_t id) override {
+      std::shared_ptr<Function> doomed;  // destroyed last, once the list is consistent again
+      for (auto& e : entries) {
+        if (e.id == id && e.call) {
+          doomed = std::move(e.call);
+          dropped = true;
+          break;
+        }
+      }
+      if (depth == 0 && dropped) Compact();
+    }
+    bool IsConnected(uint64_t id) const override {
+      for (const auto& e : entries)
+        if (e.id == id) return bool(e.call);
+      return false;
+    }
+    void Compact() {
+      std::erase_if(entries, [](const Entry& e) { return !e.call; });
+      dropped = false;
+    }
   };
 
-  template <class M>
-  static void StoreKey(Entry& e, M method) {
-    static_assert(sizeof(M) <= sizeof(e.key), "member pointer too large");
-    std::memcpy(e.key, &method, sizeof(M));
-    e.key_size = sizeof(M);
-  }
-  void Drop(Entry& e) {
-    e.call = nullptr;
-    m_dropped = true;
-  }
-  void CompactIfIdle() {
-    if (m_depth == 0 && m_dropped) Compact();
-  }
-  void Compact() {
-    std::vector<Entry> kept;
-    kept.reserve(m_entries.size());
-    for (auto& e : m_entries)
-      if (e.call) kept.push_back(std::move(e));
-    m_entries.swap(kept);
-    m_dropped = false;
-  }
-
-  std::vector<Entry> m_entries;
-  int m_depth = 0;
-  bool m_dropped = false;
+  std::shared_ptr<List> m_list;  // created by the first Connect, so an unheard event costs nothing
 };
 
 using EventVoid = Event<>;

@@ -408,13 +408,12 @@ void Custom_Scrollrect::Set_ScrollbarActive(ScrollbarActive mode) {
 
 void Custom_Scrollrect::OnEnable() {
   ScrollView::OnEnable();
-  if (!m_listening) onValueChanged.AddListener(this, &Custom_Scrollrect::OnValueChanged);
-  m_listening = true;
+  if (!m_value_link.IsConnected())
+    m_value_link = onValueChanged.Connect(this, &Custom_Scrollrect::OnValueChanged);
 }
 
 void Custom_Scrollrect::OnDisable() {
-  onValueChanged.RemoveListener(this, &Custom_Scrollrect::OnValueChanged);
-  m_listening = false;
+  m_value_link.Reset();
   // A hidden list's glides stop where they are, as timed sequences of a hidden owner do, and their
   // completions never run; a snap cut short this way must not keep the list from snapping again.
   for (Move& move : m_moves) {

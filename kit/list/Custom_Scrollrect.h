@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/base/Connection.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "kit/Define.h"
@@ -229,7 +230,7 @@ class Custom_Scrollrect : public engine::ScrollView {
   Custom_Scrollrect_Pool* m_pool = nullptr;
   engine::Node* m_padder_first = nullptr;
   engine::Node* m_padder_last = nullptr;
-  bool m_listening = false;
+  engine::Connection m_value_link;  // its own scroll position, while enabled
   // Where the last snap left the list (valid while m_snapped): resting there needs no second snap.
   bool m_snapped = false;
   float m_snapped_at = 0;

@@ -91,7 +91,8 @@ TEST_F(AchievementTest, ThemeAchievementPaysOnce) {
 
 TEST_F(AchievementTest, RewardMarkerEventEveryTime) {
   std::vector<bool> seen;
-  Node().m_event_enable_reward.AddListener(this, [&](bool waiting) { seen.push_back(waiting); });
+  const engine::Connection link =
+      Node().m_event_enable_reward.Connect([&](bool waiting) { seen.push_back(waiting); });
   EXPECT_FALSE(Node().CheckEnableReward());
   EXPECT_FALSE(Node().CheckEnableReward());
   Node().AddShowAD();

@@ -71,7 +71,7 @@ TEST_F(DailyTest, MidnightRedrawKeepsOpenedMissionsOpen) {
 
   // While the app runs, only a check redraws.
   int redraws = 0;
-  Daily().m_event_change_daily_mission.AddListener(this, [&] { ++redraws; });
+  const engine::Connection link = Daily().m_event_change_daily_mission.Connect([&] { ++redraws; });
   engine::LocalTime::Pin({2026, 12, 24, 23, 59, 59});
   EXPECT_FALSE(Daily().CheckNewDayMission());
   engine::LocalTime::Pin({2026, 12, 25, 0, 0, 0});
@@ -97,7 +97,7 @@ TEST_F(DailyTest, BonusTakenAtEightComesBackAtMidnight) {
 TEST_F(DailyTest, OpeningNeedsTheStars) {
   Launch();
   int events = 0;
-  Daily().m_event_change_daily_mission.AddListener(this, [&] { ++events; });
+  const engine::Connection link = Daily().m_event_change_daily_mission.Connect([&] { ++events; });
   Hub().SetStarCount(9);
   Daily().OpenDaily(DT::MASTER);
   EXPECT_FALSE(Mission(DT::MASTER).isOpen);

@@ -20,7 +20,7 @@ class ProgressTest : public DataTest {
 
 TEST_F(ProgressTest, FirstClearPaysAStarAndOpensTheNextStageReplayPaysNothing) {
   int star_events = 0, last_total = -1;
-  Hub().m_event_star_count.AddListener(this, [&](int total) {
+  const engine::Connection link = Hub().m_event_star_count.Connect([&](int total) {
     ++star_events;
     last_total = total;
   });
@@ -87,7 +87,7 @@ TEST_F(ProgressTest, ThemeRewardIsPaidOnce) {
 TEST_F(ProgressTest, OpeningAModeWithStars) {
   EXPECT_EQ(Mode(MT::DOUBLE).GetOpenStarCount(), 10);
   int changes = 0;
-  Stage().m_event_change_mode.AddListener(this, [&] { ++changes; });
+  const engine::Connection link = Stage().m_event_change_mode.Connect([&] { ++changes; });
 
   Hub().SetStarCount(9);  // short by one
   Stage().OpenModeByStar(MT::DOUBLE);
@@ -116,7 +116,7 @@ TEST_F(ProgressTest, OpeningAModeWithStars) {
 
 TEST_F(ProgressTest, OpeningAThemeWithStars) {
   int changes = 0;
-  Stage().m_event_change_theme.AddListener(this, [&] { ++changes; });
+  const engine::Connection link = Stage().m_event_change_theme.Connect([&] { ++changes; });
   Hub().SetStarCount(4);
   EXPECT_FALSE(Stage().OpenThemeByStar(MT::CLASSIC, 3));
   Hub().SetStarCount(5);
@@ -132,7 +132,7 @@ TEST_F(ProgressTest, OpeningAThemeWithStars) {
 
 TEST_F(ProgressTest, SelectionAndNextStage) {
   int changes = 0;
-  Stage().m_event_change_stage.AddListener(this, [&] { ++changes; });
+  const engine::Connection link = Stage().m_event_change_stage.Connect([&] { ++changes; });
   Select(MT::CLASSIC, 3, 2);
   EXPECT_EQ(Stage().m_select_stage_data, &StageOf(MT::CLASSIC, 3, 2));
   EXPECT_TRUE(Stage().SetNextStage());
@@ -198,7 +198,7 @@ TEST_F(ProgressTest, CountersAndSaveErrors) {
   Stage().SaveThemeData(MT::CLASSIC, 77);
   EXPECT_TRUE(engine::Log::Seen("Theme Data NULL!(Save)"));
   int state_events = 0;
-  Hub().m_event_change_game_state.AddListener(this, [&] { ++state_events; });
+  const engine::Connection link = Hub().m_event_change_game_state.Connect([&] { ++state_events; });
   Hub().SetGameState(GAME_STATE::PLAY);
   Hub().SetNoticeType(NOTICE_TYPE::OPEN_THEME);
   EXPECT_EQ(state_events, 1);

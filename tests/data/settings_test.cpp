@@ -13,12 +13,13 @@ class SettingsTest : public DataTest {
  protected:
   int Events(EventVoid& event) {
     auto counter = std::make_shared<int>(0);
-    event.AddListener(this, [counter] { ++*counter; });
+    m_links.push_back(event.Connect([counter] { ++*counter; }));
     m_counters.push_back(counter);
     return int(m_counters.size()) - 1;
   }
   int Count(int id) const { return *m_counters[id]; }
   std::vector<std::shared_ptr<int>> m_counters;
+  std::vector<engine::Connection> m_links;
 };
 
 TEST_F(SettingsTest, DeviceLanguageDecidesTheFirstLanguage) {

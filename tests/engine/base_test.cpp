@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/base/Connection.h"
 #include "engine/base/Event.h"
 #include "engine/base/Files.h"
 #include "engine/base/LocalTime.h"
@@ -21,22 +25,136 @@ struct Counter {
   void Hit(int v) { hits += v; }
 };
 
-TEST(Event, RemovingDuringInvokeIsSafeAndOrderIsKept) {
+TEST(Event, DisconnectingDuringInvokeIsSafeAndOrderIsKept) {
   EventInteger event;
   std::string order;
   Counter a;
-  event.AddListener(&order, [&](int) { order += "1"; });
-  event.AddListener(&a, &Counter::Hit);
-  event.AddListener(&order, [&](int) {
+  engine::Connection first = event.Connect([&](int) { order += "1"; });
+  engine::Connection hit = event.Connect(&a, &Counter::Hit);
+  engine::Connection third = event.Connect([&](int) {
     order += "3";
-    event.RemoveListener(&a, &Counter::Hit);
+    hit.Reset();  // after `a` ran this time: it runs no more
   });
   event.Invoke(2);
   event.Invoke(5);
   EXPECT_EQ(order, "1313");
   EXPECT_EQ(a.hits, 2);
-  event.RemoveListeners(&order);
+  EXPECT_FALSE(hit.IsConnected());
+  first.Reset();
+  third.Reset();
   EXPECT_EQ(event.ListenerCount(), 0);
+}
+
+// What a listener may do to the event while it runs, and what the same invoke still calls.
+TEST(Event, ListenersChangingTheEventWhileItRuns) {
+  struct Case {
+    const char* what;
+    std::string expected;  // the listeners called over two invokes
+  };
+  const Case cases[] = {
+      {"disconnects itself",
+       "ab"
+       "b"},
+      {"disconnects a later one",
+       "a"
+       "a"},
+      {"connects a new one",
+       "ab"
+       "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EventVoid event;
+    std::string calls;
+    engine::Connection a, b;
+    std::vector<engine::Connection> more;
+    const std::string what = c.what;
+    a = event.Connect([&] {
+      calls += "a";
+      if (what == "disconnects itself") a.Reset();  // its own callable stays alive until it returns
+      if (what == "disconnects a later one") b.Reset();
+      if (what == "connects a new one") more.push_back(event.Connect([&] { calls += "c"; }));
+    });
+    b = event.Connect([&] { calls += "b"; });
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(calls, c.expected);
+  }
+}
+
+TEST(Event, ADestroyedSubscriberIsNotCalled) {
+  struct Subscriber {
+    int* total = nullptr;
+    engine::Connection link;
+    void Hit(int v) { *total += v; }
+  };
+  EventInteger event;
+  int total = 0;
+  auto subscriber = std::make_unique<Subscriber>();
+  subscriber->total = &total;
+  subscriber->link = event.Connect(subscriber.get(), &Subscriber::Hit);
+  event.Invoke(1);
+  subscriber.reset();
+  event.Invoke(10);  // would write through a dangling pointer if the listener stayed
+  EXPECT_EQ(total, 1);
+  EXPECT_EQ(event.ListenerCount(), 0);
+}
+
+TEST(Event, AConnectionOutlivesItsEvent) {
+  engine::Connection link;
+  {
+    EventVoid event;
+    link = event.Connect([] {});
+    EXPECT_TRUE(link.IsConnected());
+  }
+  EXPECT_FALSE(link.IsConnected());
+  link.Reset();  // nothing left to remove
+}
+
+TEST(Event, AListenerMayDestroyTheEvent) {
+  auto event = std::make_unique<EventVoid>();
+  int after = 0;
+  engine::Connection kill = event->Connect([&] { event.reset(); });
+  engine::Connection later = event->Connect([&] { ++after; });
+  event->Invoke();
+  EXPECT_EQ(event, nullptr);
+  EXPECT_EQ(after, 1);  // the invoke that was running finishes its round
+  EXPECT_FALSE(later.IsConnected());
+}
+
+TEST(Event, MovingAndReassigningConnections) {
+  EventVoid event;
+  int hits = 0;
+  engine::Connection first = event.Connect([&] { ++hits; });
+  engine::Connection moved = std::move(first);
+  EXPECT_FALSE(first.IsConnected());
+  EXPECT_TRUE(moved.IsConnected());
+  moved = event.Connect([&] { hits += 10; });  // the old listener goes
+  event.Invoke();
+  EXPECT_EQ(hits, 10);
+  EXPECT_EQ(event.ListenerCount(), 1);
+  EXPECT_FALSE(event.Connect(EventVoid::Function()).IsConnected());  // an empty callable is not kept
+}
+
+// A callable whose captures disconnect another listener when they are destroyed: the list must be
+// consistent again before they go.
+TEST(Event, ACallableThatDisconnectsAnotherWhenItGoes) {
+  EventVoid event;
+  engine::Connection other = event.Connect([] {});
+  struct Guard {
+    engine::Connection* other = nullptr;
+    ~Guard() {
+      if (other) other->Reset();
+    }
+  };
+  auto guard = std::make_shared<Guard>();
+  guard->other = &other;
+  engine::Connection link = event.Connect([guard] {});
+  guard.reset();
+  link.Reset();
+  EXPECT_FALSE(other.IsConnected());
+  EXPECT_EQ(event.ListenerCount(), 0);
+  event.Invoke();
 }
 
 TEST(Random, SeededSequenceRepeatsAndStaysInRange) {

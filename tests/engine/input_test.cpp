@@ -192,7 +192,7 @@ TEST_F(InputTest, ButtonClicksOnlyWhenInteractableAndTintsWhilePressed) {
   Node* n = Box(canvas, "button", {0, 0}, /*record=*/false);
   auto* button = n->AddComponent<engine::Button>();
   int clicks = 0;
-  button->onClick.AddListener(this, [&] { ++clicks; });
+  engine::Connection link = button->onClick.Connect([&] { ++clicks; });
   engine::Input::PointerDown(Screen({0, 0}));
   EXPECT_EQ(ImageOf(n).state_tint, button->pressed_tint);
   engine::Input::PointerUp(Screen({0, 0}));
@@ -214,7 +214,7 @@ TEST_F(InputTest, ButtonClicksOnlyWhenInteractableAndTintsWhilePressed) {
   EXPECT_EQ(clicks, 1);
   group->interactable = true;
 
-  button->onClick.RemoveListeners(this);
+  link.Reset();
   engine::Input::PointerDown(Screen({0, 0}));
   engine::Input::PointerUp(Screen({0, 0}));
   EXPECT_EQ(clicks, 1);
@@ -227,7 +227,7 @@ TEST_F(InputTest, ToggleFlipsOnClickAndShowsItsGraphic) {
   toggle->graphic_path = "Check";
   toggle->SetIsOn(false, false);
   std::vector<bool> seen;
-  toggle->onValueChanged.AddListener(this, [&](bool on) { seen.push_back(on); });
+  const engine::Connection link = toggle->onValueChanged.Connect([&](bool on) { seen.push_back(on); });
   engine::Input::PointerDown(Screen({0, 0}));
   engine::Input::PointerUp(Screen({0, 0}));
   EXPECT_TRUE(toggle->isOn());

@@ -1,6 +1,10 @@
-// The automation language: what parses, and how a bad line is reported before anything runs.
+// The automation language (what parses, and how a bad line is reported before anything runs) and the
+// state values scripts read.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/automation/Automation.h"
 #include "engine/automation/Script.h"
 
 namespace {
@@ -127,4 +131,16 @@ TEST(Script, MonkeyTakesACountInRangeAndAllowedErrorsTakeAFragment) {
   for (const char* bad :
        {"monkey 0", "monkey 2.5", "monkey 1e300", "monkey", "allow-error", "allow-error \"\""})
     EXPECT_EQ(engine::ParseScript(bad, "m").errors.size(), 1u) << bad;
+}
+
+// A state value lives exactly as long as its handle; a name registered again belongs to the newer getter.
+TEST(ScriptStates, AStateGoesWithItsHandleAndANewerOneKeepsTheName) {
+  std::optional<engine::Connection> older(
+      engine::Automation::RegisterState("test.owner", [] { return "old"; }));
+  EXPECT_EQ(engine::Automation::State("test.owner"), "old");
+  engine::Connection newer = engine::Automation::RegisterState("test.owner", [] { return "new"; });
+  older.reset();  // the older handle removes nothing now
+  EXPECT_EQ(engine::Automation::State("test.owner"), "new");
+  newer.Reset();
+  EXPECT_EQ(engine::Automation::State("test.owner"), std::nullopt);
 }

@@ -34,7 +34,7 @@ class ScrollTest : public ::testing::Test {
     content->pivot = {0.5f, 1};
     content_node->SetLocalPosition({0, 500});
     view = list->AddComponent<engine::ScrollView>();
-    view->onValueChanged.AddListener(this, [this](engine::Vec2 p) { changes.push_back(p); });
+    link = view->onValueChanged.Connect([this](engine::Vec2 p) { changes.push_back(p); });
   }
   void TearDown() override { engine::SceneManager::Shutdown(); }
 
@@ -66,6 +66,7 @@ class ScrollTest : public ::testing::Test {
   engine::Widget* content = nullptr;
   engine::ScrollView* view = nullptr;
   std::vector<engine::Vec2> changes;
+  engine::Connection link;
 };
 
 TEST_F(ScrollTest, NormalizedPositionMapsTopToOneAndBottomToZero) {

@@ -31,7 +31,7 @@ class GameServiceTest : public ServicesTest {
     m_local = service.get();
     GameServiceManager& manager = GameServiceManager::Instance();
     manager.Init(std::move(service));
-    manager.eventLogin.AddListener(this, [this](bool ok) { m_heard.push_back(ok); });
+    m_login_link = manager.eventLogin.Connect([this](bool ok) { m_heard.push_back(ok); });
     return manager;
   }
   static std::string View() { return engine::Automation::State("gameservice.view").value_or("?"); }
@@ -43,6 +43,7 @@ class GameServiceTest : public ServicesTest {
   }
   LocalGameService* m_local = nullptr;
   std::vector<bool> m_heard;
+  engine::Connection m_login_link;
 };
 
 TEST_F(GameServiceTest, SignInContinuationRunsOnSuccessAndIsDroppedOnFailure) {

@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/automation/Automation.h"
 #include "engine/templates/Binder.h"
 #include "kit/TextImageManager.h"
 #include "ui/MainScene.h"
@@ -95,6 +96,20 @@ TEST_F(MainSceneTest, DeveloperKeysOpenEachResultPopup) {
   EXPECT_TRUE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_THEME));
   EXPECT_EQ(ui->m_list_open_popup.size(), 2u);
   EXPECT_FALSE(engine::Log::Seen("No Resources = Popup"));
+}
+
+// Every value the main scene publishes for scripts goes when the scene goes.
+TEST_F(MainSceneTest, ScriptStatesGoWithTheScene) {
+  Step();
+  const char* names[] = {"ui.scene", "ui.stage", "ui.stars", "ui.backdrop", "ui.stage_buttons"};
+  for (const char* name : names) EXPECT_TRUE(engine::Automation::State(name).has_value()) << name;
+  engine::SceneManager::Register("Elsewhere", [](engine::Scene&) {});
+  engine::SceneManager::Load("Elsewhere");
+  Step();
+  EXPECT_EQ(engine::SceneManager::ActiveName(), "Elsewhere");
+  const nlohmann::json dump = engine::Automation::Dump();
+  for (const auto& [name, value] : dump["state"].items())
+    EXPECT_NE(name.rfind("ui.", 0), 0u) << name << " outlived the main scene";
 }
 
 }  // namespace

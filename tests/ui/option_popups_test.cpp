@@ -124,10 +124,9 @@ TEST_F(OptionPopupsTest, LanguageButtonStepsThroughTheListAndTheLabelsFollow) {
 
 TEST_F(OptionPopupsTest, ShowSolvedSwitchWritesItsKeyAndRaisesNoEvent) {
   int language_events = 0, sound_events = 0;
-  const char owner = 0;
   DataManager& hub = DataManager::Instance();
-  hub.m_event_change_language.AddListener(&owner, [&] { ++language_events; });
-  hub.m_event_change_sound_onoff.AddListener(&owner, [&] { ++sound_events; });
+  const engine::Connection language_link = hub.m_event_change_language.Connect([&] { ++language_events; });
+  const engine::Connection sound_link = hub.m_event_change_sound_onoff.Connect([&] { ++sound_events; });
   auto* p = Open<PopupOption>(POPUP_TYPE::POPUP_OPTION);
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(p->m_obj_check_save->IsActiveSelf());
@@ -138,8 +137,6 @@ TEST_F(OptionPopupsTest, ShowSolvedSwitchWritesItsKeyAndRaisesNoEvent) {
   EXPECT_EQ(engine::Prefs::GetInt(DataManager::KEY_GET_LOAD_CLEAR_DATA, 1), 0);
   EXPECT_EQ(language_events, 0);
   EXPECT_EQ(sound_events, 0);
-  hub.m_event_change_language.RemoveListeners(&owner);
-  hub.m_event_change_sound_onoff.RemoveListeners(&owner);
 }
 
 TEST_F(OptionPopupsTest, FailedSignInLeavesTheCheckOffAndTheSignInLabel) {

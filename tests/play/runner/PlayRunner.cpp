@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AllocationCounter.h"
@@ -72,31 +74,33 @@ void RegisterPlayScenes() {
     engine::Node* canvas = engine::Canvas::CreateRoot(scene.root());
     canvas->CreateChild("StageOpener")->AddComponent<StageOpener>();
   });
-  engine::Automation::RegisterState(
-      "game_state", [] { return std::to_string(static_cast<int>(DataManager::Instance().m_game_state)); });
-  engine::Automation::RegisterState("hint_count",
-                                    [] { return std::to_string(DataManager::Instance().m_hint_count); });
-  engine::Automation::RegisterState("created_tiles", [] {
+  static std::vector<engine::Connection> states;  // for the whole run
+  states.clear();
+  const auto state = [](const char* name, std::function<std::string()> getter) {
+    states.push_back(engine::Automation::RegisterState(name, std::move(getter)));
+  };
+  state("game_state", [] { return std::to_string(static_cast<int>(DataManager::Instance().m_game_state)); });
+  state("hint_count", [] { return std::to_string(DataManager::Instance().m_hint_count); });
+  state("created_tiles", [] {
     return BlockTileManager::HasInstance() ? std::to_string(BlockTileManager::Existing()->CreatedTiles())
                                            : "0";
   });
-  engine::Automation::RegisterState("created_blocks", [] {
+  state("created_blocks", [] {
     return BlockTileManager::HasInstance() ? std::to_string(BlockTileManager::Existing()->CreatedBlocks())
                                            : "0";
   });
-  engine::Automation::RegisterState(
-      "tutorial_first", [] { return std::to_string(engine::Prefs::GetInt("TUTORIAL_CLASSIC_FIRST", 0)); });
-  engine::Automation::RegisterState(
-      "tutorial_second", [] { return std::to_string(engine::Prefs::GetInt("TUTORIAL_CLASSIC_SECOND", 0)); });
-  engine::Automation::RegisterState("put_fail_count", [] {
+  state("tutorial_first", [] { return std::to_string(engine::Prefs::GetInt("TUTORIAL_CLASSIC_FIRST", 0)); });
+  state("tutorial_second",
+        [] { return std::to_string(engine::Prefs::GetInt("TUTORIAL_CLASSIC_SECOND", 0)); });
+  state("put_fail_count", [] {
     int n = 0;
     for (const auto& c : play_bridge::History()) n += c == "sfx BLOCK_PUT_FAIL";
     return std::to_string(n);
   });
-  engine::Automation::RegisterState("twinkle", [] {
+  state("twinkle", [] {
     return std::string(GameManager::HasInstance() && GameManager::Existing()->m_twinkle_show ? "1" : "0");
   });
-  engine::Automation::RegisterState("last_request", [] {
+  state("last_request", [] {
     const auto& h = play_bridge::History();
     for (auto it = h.rbegin(); it != h.rend(); ++it)
       if (it->rfind("popup ", 0) == 0 || it->rfind("scene ", 0) == 0) return *it;
