@@ -16,14 +16,19 @@
 #include "engine/automation/Automation.h"
 #include "engine/base/Connection.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
 #include "engine/device/Device.h"
 #include "engine/render/Fonts.h"
 #include "engine/scene/Scene.h"
 #include "play/TutorialClassic.h"
 #include "services/GameServiceManager.h"
 #include "services/ShareClass.h"
+#include "ui/InitScene.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainScene.h"
+#include "ui/TermsEU.h"
+#include "ui/TermsKR.h"
+#include "ui/TermsManager.h"
 
 namespace hexfit {
 namespace {
@@ -86,13 +91,28 @@ void RegisterAchievementStates() {
   }));
 }
 
+// The two consent keys as the preference store holds them.
+void RegisterTermsStates() {
+  static std::vector<engine::Connection> states;  // registering the scenes again replaces them
+  states.clear();
+  states.push_back(engine::Automation::RegisterState(
+      "terms.kr", [] { return std::to_string(engine::Prefs::GetInt(TermsManager::m_keyTermsKR, 0)); }));
+  states.push_back(engine::Automation::RegisterState(
+      "terms.eu", [] { return std::to_string(engine::Prefs::GetInt(TermsManager::m_keyTermsEU, 0)); }));
+}
+
 void RegisterScenes() {
   RegisterAchievementStates();
+  RegisterTermsStates();
   FollowLanguageWithFonts();
   WireCloudSave();
   // A desktop or browser has no share sheet: the shared text goes to the clipboard for the player to paste.
   ShareClass::SetShareSheet(
       [](const std::string&, const std::string& text) { return engine::Device::SetClipboard(text); });
+  // The first scene decides whether a consent comes before the loading scene.
+  engine::SceneManager::Register(InitScene::kSceneName, BuildInitScene);
+  engine::SceneManager::Register("TermsKR", BuildTermsKRScene);
+  engine::SceneManager::Register("TermsEU", BuildTermsEUScene);
   engine::SceneManager::Register("Intro", [](engine::Scene& scene) {
     ApplyDeviceLanguage();
     BuildIntroScene(scene);
@@ -113,7 +133,7 @@ void RegisterScenes() {
 }
 
 const char* StartScene() {
-  return g_dump_progress ? "DumpProgress" : "Intro";
+  return g_dump_progress ? "DumpProgress" : InitScene::kSceneName;
 }
 
 void RequestProgressDump() {

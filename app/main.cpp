@@ -1,5 +1,7 @@
 // The game's entry point: the engine runs the loop, the game registers its scenes.
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,7 +17,12 @@
 int main(int argc, char** argv) {
   // The game's own flags come off the command line before the engine reads the rest:
   // `--stage MODE THEME STAGE [--daily]` (developer entry) and `--dump-progress` (runs headless).
-  std::vector<char*> args = TakeDebugStageArgs(argc, argv);
+  std::string error;
+  std::vector<char*> args = TakeDebugStageArgs(argc, argv, error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "hexfit: %s\n", error.c_str());
+    return 2;
+  }
   // `--ads-sim KEY=VALUE` (repeatable) changes how the simulated ad network behaves for this run,
   // `--game-service KEY=VALUE` the game service (`sign_in=fail`).
   bool dump = false;

@@ -1,5 +1,7 @@
 #include "play/GameManager.h"
 
+#include <vector>
+
 #include "core/HexGrid.h"
 #include "core/TableManager.h"
 #include "data/DataManager.h"
@@ -236,12 +238,11 @@ engine::Sequence GameManager::EndGame() {
   play_bridge::SetBlockClearEffectIndex(0);
 
   // Copy the indices first: the list belongs to the board model and must not be walked across waits.
-  int placed[64];
-  int count = 0;
+  std::vector<int> placed;
   for (const BlockData& b : hexamanager->GetListBlockData())
-    if (b.state == BLOCK_STATE::PUT_MAP && count < 64 && b.table_data) placed[count++] = b.table_data->index;
-  for (int i = 0; i < count; ++i) {
-    blockmanager->ShowGameEndBlockEffect(placed[i]);
+    if (b.state == BLOCK_STATE::PUT_MAP && b.table_data) placed.push_back(b.table_data->index);
+  for (const int index : placed) {
+    blockmanager->ShowGameEndBlockEffect(index);
     play_bridge::PlayEffectSound(SOUND_EFFECT_TYPE::BLOCK_CLEAR_EFFECT);
     co_await engine::WaitSeconds(0.2f);
   }
@@ -367,15 +368,14 @@ bool GameManager::PlaceAllAtSolution() {
     hexamanager->ChangeBlockState(t.index, BLOCK_STATE::PUT_WAIT);
     blockmanager->ResetWaitPoision(t.index, true);
   }
-  int indices[64];
-  int count = 0;
+  std::vector<int> indices;
   for (const BlockData& b : blocks)
-    if (b.table_data && b.state != BLOCK_STATE::PUT_MAP && b.table_data->hint_posi_x >= 0 && count < 64)
-      indices[count++] = b.table_data->index;
-  for (int i = 0; i < count; ++i) {
+    if (b.table_data && b.state != BLOCK_STATE::PUT_MAP && b.table_data->hint_posi_x >= 0)
+      indices.push_back(b.table_data->index);
+  for (const int index : indices) {
     const TableBlock* t = nullptr;
     for (const BlockData& b : blocks)
-      if (b.table_data && b.table_data->index == indices[i]) t = b.table_data;
+      if (b.table_data && b.table_data->index == index) t = b.table_data;
     if (!t) continue;
     CallBackSelectBlock(t->index, t->hint_posi_x, t->hint_posi_y);
     CallBackEndDragBlock(t->index, t->hint_posi_x, t->hint_posi_y);

@@ -1,24 +1,36 @@
 #include "ui/DebugStage.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/base/Numbers.h"
 
 DebugStageRequest& PendingDebugStage() {
   static DebugStageRequest request;
   return request;
 }
 
-std::vector<char*> TakeDebugStageArgs(int argc, char** argv) {
+std::vector<char*> TakeDebugStageArgs(int argc, char** argv, std::string& error) {
   std::vector<char*> rest;
   DebugStageRequest& r = PendingDebugStage();
   for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--stage") == 0 && i + 3 < argc) {
+    const std::string_view arg = argv[i] ? argv[i] : "";
+    if (arg == "--stage") {
+      int* const slots[] = {&r.mode, &r.theme, &r.stage};
+      for (int k = 0; k < 3; ++k) {
+        int64_t value = 0;
+        const char* word = i + 1 + k < argc ? argv[i + 1 + k] : nullptr;
+        if (!word || !engine::ParseWhole(word, 1, kMaxDebugStageNumber, value)) {
+          error = "--stage needs MODE THEME STAGE, three whole numbers from 1 to " +
+                  std::to_string(kMaxDebugStageNumber) + ", for example --stage 1 3 10; " +
+                  (word ? "got '" + std::string(word) + "'" : std::string("the command line ended"));
+          return {};
+        }
+        *slots[k] = int(value);
+      }
       r.requested = true;
-      r.mode = std::atoi(argv[i + 1]);
-      r.theme = std::atoi(argv[i + 2]);
-      r.stage = std::atoi(argv[i + 3]);
       i += 3;
-    } else if (std::strcmp(argv[i], "--daily") == 0) {
+    } else if (arg == "--daily") {
       r.daily = true;
     } else {
       rest.push_back(argv[i]);

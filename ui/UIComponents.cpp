@@ -31,6 +31,8 @@
 #include "ui/ScrollStageItem.h"
 #include "ui/ScrollThemeItem.h"
 #include "ui/StageItem.h"
+#include "ui/TermsEU.h"
+#include "ui/TermsKR.h"
 
 namespace {
 
@@ -144,5 +146,7 @@ void RegisterUIComponents() {
   ComponentRegistry::RegisterType<PopupOption>("PopupOption", NoProperties<PopupOption>);
   ComponentRegistry::RegisterType<PopupPause>("PopupPause", NoProperties<PopupPause>);
   ComponentRegistry::RegisterType<PopupQuit>("PopupQuit", NoProperties<PopupQuit>);
+  ComponentRegistry::RegisterType<TermsEU>("TermsEU", NoProperties<TermsEU>);
+  ComponentRegistry::RegisterType<TermsKR>("TermsKR", NoProperties<TermsKR>);
   ComponentRegistry::RegisterType<DiceRollFrames>("DiceRollFrames", NoProperties<DiceRollFrames>);
 }

@@ -2,6 +2,7 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include "engine/app/StepFrame.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
@@ -45,7 +46,7 @@ engine::Node* BuildGrid(engine::Scene& scene, int rows, int cols) {
 void BM_SceneFrame(benchmark::State& state) {
   engine::SceneManager::Register("Bench", [&](engine::Scene& s) { BuildGrid(s, int(state.range(0)), 30); });
   engine::SceneManager::Load("Bench");
-  for (auto _ : state) engine::SceneManager::Frame(1 / 60.f);
+  for (auto _ : state) engine::StepFrame(1 / 60.f);
   state.SetItemsProcessed(state.iterations() * state.range(0) * 30);
   engine::SceneManager::Shutdown();
 }

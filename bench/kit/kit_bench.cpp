@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/StepFrame.h"
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -80,14 +81,12 @@ void TearDownScene() {
 
 void Frames(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) {  // warm up: everything has started and sized its storage
-    engine::Time::BeginFrame(kStep);
-    engine::SceneManager::Frame(kStep);
+    engine::StepFrame(kStep);
   }
   long frames = 0;
   const long before = g_allocations.load();
   for (auto _ : state) {
-    engine::Time::BeginFrame(kStep);
-    engine::SceneManager::Frame(kStep);
+    engine::StepFrame(kStep);
     ++frames;
   }
   state.counters["allocs/frame"] = !kCounting ? -1

@@ -8,6 +8,7 @@
 #include "app/AllocationCounter.h"
 #include "data/DataManager.h"
 #include "data/Intro.h"
+#include "engine/app/StepFrame.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -30,9 +31,7 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 
 void Frame() {
-  engine::Input::BeginFrame();
-  engine::Time::BeginFrame(kStep);
-  engine::SceneManager::Frame(kStep);
+  engine::StepFrame(kStep);
 }
 
 void Run(float seconds) {

@@ -15,6 +15,7 @@
 #include "engine/app/FrameCounter.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/Screenshot.h"
+#include "engine/app/StepFrame.h"
 #include "engine/audio/Audio.h"
 #include "engine/automation/Automation.h"
 #include "engine/automation/ScriptRunner.h"
@@ -329,24 +330,26 @@ bool RunFrame() {
   }
   a.last_counter = start;
 
-  Input::BeginFrame();
-  PollEvents();
-  if (a.script && !a.script->Finished()) a.script->Step(dt);
-  if (a.paused) {
+  const bool stepped = StepFrame(
+      dt,
+      [&] {
+        PollEvents();
+        if (a.script && !a.script->Finished()) a.script->Step(dt);
+        if (a.paused) return false;
+        if (Input::KeyPressedThisFrame("F1")) {
+          a.counter->Toggle();
+          Renderer::MarkContentChanged();
+        }
+        return true;
+      },
+      beyond);
+  if (!stepped) {
     // In the background nothing updates or draws, but the real-time clock runs on (and a script may
     // wait there, then resume).
     Time::AdvanceRealtime(dt + beyond);
     if (!a.options.headless) SDL_Delay(50);
     return !a.quit && !(a.script && a.script->Finished());
   }
-  if (Input::KeyPressedThisFrame("F1")) {
-    a.counter->Toggle();
-    Renderer::MarkContentChanged();
-  }
-
-  Time::BeginFrame(dt);
-  Time::AdvanceRealtime(beyond);
-  SceneManager::Frame(float(dt));
 
   a.counter->Tick(dt);
   // A screenshot shows the frame as drawn now, so it draws even when nothing changed.

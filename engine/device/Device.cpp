@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+bool g_screen_awake = true;  // the app starts with the screen saver off
+
 std::string& CountryOverride() {
   static std::string c;
   return c;
@@ -122,6 +124,19 @@ std::string Device::Clipboard() {
   std::string out = text ? text : "";
   SDL_free(text);
   return out;
+}
+
+void Device::KeepScreenAwake(bool awake) {
+  g_screen_awake = awake;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;  // applied when the video starts (the app keeps it awake)
+  if (awake)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+bool Device::ScreenKeptAwake() {
+  return g_screen_awake;
 }
 
 void Device::Quit() {

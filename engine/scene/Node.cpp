@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+// How a node is named in a caller-mistake message: its path in the scene, or its own name off any tree.
+std::string Named(const Node* node) {
+  std::string path = node->Path();
+  return "'" + (path.empty() ? node->name() : path) + "'";
+}
+
+}  // namespace
 
 void Component::SetEnabled(bool enabled) {
   if (m_enabled == enabled) return;
@@ -77,6 +87,10 @@ void Node::DestroyTree() {
 }
 
 Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
+  if (!child) {
+    Log::Errorf("Node: no node given to add under {}", Named(this));
+    return nullptr;
+  }
   Node* raw = child.get();
   raw->m_parent = this;
   if (index < 0 || index > int(m_children.size()))
@@ -103,19 +117,27 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 void Node::SetParent(Node* parent, bool keep_world) {
-  if (!parent || parent == m_parent || parent == this || parent->IsDescendantOf(this)) return;
+  if (parent == m_parent) return;
+  if (!parent) {
+    Log::Errorf("Node: {} cannot be put under no parent; it stays where it is", Named(this));
+    return;
+  }
+  if (parent == this || parent->IsDescendantOf(this)) {
+    Log::Errorf("Node: {} cannot be put under {}, which is inside it; it stays where it is", Named(this),
+                Named(parent));
+    return;
+  }
+  if (!m_parent) {
+    Log::Errorf("Node: {} is a root, owned by its scene or its creator; it cannot be put under {}",
+                Named(this), Named(parent));
+    return;
+  }
   const Vec2 world = WorldPosition();
   const Vec2 world_scale = WorldScale();
-  std::unique_ptr<Node> self;
-  if (m_parent) {
-    auto& siblings = m_parent->m_children;
-    auto it =
-        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
-    self = std::move(*it);
-    siblings.erase(it);
-  } else {
-    return;  // a root without a parent is owned by its scene or its creator
-  }
+  auto& siblings = m_parent->m_children;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+  std::unique_ptr<Node> self = std::move(*it);
+  siblings.erase(it);
   m_parent = parent;
   parent->m_children.push_back(std::move(self));
   if (keep_world) {
@@ -205,16 +227,10 @@ Vec2 Node::LocalToWorld(Vec2 p) const {
 }
 
 Vec2 Node::WorldToLocal(Vec2 world) const {
-  // Undo the chain from the root down.
-  const Node* chain[64];
-  int count = 0;
-  for (const Node* n = this; n && count < 64; n = n->m_parent) chain[count++] = n;
-  for (int i = count - 1; i >= 0; --i) {
-    const Node* n = chain[i];
-    world = {n->m_scale.x != 0 ? (world.x - n->m_position.x) / n->m_scale.x : 0,
-             n->m_scale.y != 0 ? (world.y - n->m_position.y) / n->m_scale.y : 0};
-  }
-  return world;
+  // Undo the chain from the root down, however deep the tree is.
+  if (m_parent) world = m_parent->WorldToLocal(world);
+  return {m_scale.x != 0 ? (world.x - m_position.x) / m_scale.x : 0,
+          m_scale.y != 0 ? (world.y - m_position.y) / m_scale.y : 0};
 }
 
 Vec2 Node::WorldPosition() const {
@@ -272,7 +288,10 @@ void Node::RemoveComponent(Component* component) {
 }
 
 void Node::Destroy() {
-  if (!m_parent) return;  // roots are freed with their scene or owner
+  if (!m_parent) {
+    Log::Errorf("Node: {} is a root; its scene or its creator frees it, not Destroy", Named(this));
+    return;
+  }
   SceneManager::QueueDestroy(Detach());
 }
 

@@ -67,7 +67,7 @@ bool ParseAnchor(const std::string& name, TextAnchor& out) {
 bool ApplyText(Text& t, const json& p, std::string& e) {
   if (!props::OnlyKeys(p,
                        {HEXFIT_WIDGET_KEYS, "text", "key", "font_size", "style", "color", "alignment", "wrap",
-                        "line_spacing", "language"},
+                        "line_spacing", "language", "min_size"},
                        e))
     return false;
   std::string text, alignment;
@@ -75,8 +75,10 @@ bool ApplyText(Text& t, const json& p, std::string& e) {
       !props::Read(p, "font_size", t.font_size, e) || !props::Read(p, "style", t.font_style, e) ||
       !props::Read(p, "color", t.color, e) || !props::Read(p, "alignment", alignment, e) ||
       !props::Read(p, "wrap", t.wrap, e) || !props::Read(p, "line_spacing", t.line_spacing, e) ||
-      !props::Read(p, "language", t.language, e))
+      !props::Read(p, "language", t.language, e) || !props::Read(p, "min_size", t.min_size, e))
     return false;
+  if (t.min_size < 0 || t.min_size > t.font_size)
+    return (e = "min_size must lie between 0 and font_size"), false;
   if (!alignment.empty() && !ParseAnchor(alignment, t.alignment))
     return (e = "alignment must be one of UpperLeft ... LowerRight"), false;
   if (t.font_style != "regular" && t.font_style != "bold")

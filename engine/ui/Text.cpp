@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawContext.h"
@@ -76,6 +79,9 @@ Text::Key Text::CurrentKey() const {
   k.text = m_text;
   k.pixel_size = std::max(1, int(std::lround(float(font_size) * Canvas::Scale())));
   k.wrap_px = wrap ? std::max(1, int(std::lround(size.x * Canvas::Scale()))) : 0;
+  k.box_h_px = min_size > 0 ? std::max(1, int(std::lround(size.y * Canvas::Scale()))) : 0;
+  k.min_px = min_size > 0 ? std::max(1, int(std::lround(float(min_size) * Canvas::Scale()))) : 0;
+  if (min_size > 0 && !wrap) k.wrap_px = -std::max(1, int(std::lround(size.x * Canvas::Scale())));
   k.font_generation = Fonts::Generation();
   k.language = language.empty() ? Fonts::Language() : language;
   k.style = font_style;
@@ -88,52 +94,103 @@ Text::Key Text::CurrentKey() const {
 bool Text::Matches(const Key& k) const {
   const std::string& lang = language.empty() ? Fonts::Language() : language;
   const bool tags = m_text.find('<') != std::string::npos;
-  return k.text == m_text &&
-         k.pixel_size == std::max(1, int(std::lround(float(font_size) * Canvas::Scale()))) &&
-         k.wrap_px == (wrap ? std::max(1, int(std::lround(size.x * Canvas::Scale()))) : 0) &&
+  const float scale = Canvas::Scale();
+  int wrap_px = wrap ? std::max(1, int(std::lround(size.x * scale))) : 0;
+  if (min_size > 0 && !wrap) wrap_px = -std::max(1, int(std::lround(size.x * scale)));
+  const int box_h_px = min_size > 0 ? std::max(1, int(std::lround(size.y * scale))) : 0;
+  const int min_px = min_size > 0 ? std::max(1, int(std::lround(float(min_size) * scale))) : 0;
+  return k.text == m_text && k.pixel_size == std::max(1, int(std::lround(float(font_size) * scale))) &&
+         k.wrap_px == wrap_px && k.box_h_px == box_h_px && k.min_px == min_px &&
          k.font_generation == Fonts::Generation() && k.language == lang && k.style == font_style &&
          k.tag_base == (tags ? color : Color{}) && k.alignment == alignment && k.line_spacing == line_spacing;
 }
 
-bool Text::BuildLayout(const Key& params, Layout& out) const {
+// Best fit: the largest size from the label's own down to its minimum at which the text fits its
+// rectangle, on one line first, then wrapped; at the minimum it wraps whatever happens. Without a
+// minimum the label's size and wrapping stand.
+Text::Fit Text::FitToBox(const Key& k) const {
+  Fit fit{k.pixel_size, std::max(0, k.wrap_px)};
+  if (k.min_px <= 0 || k.min_px >= k.pixel_size) return fit;
+  const int box_w = std::abs(k.wrap_px);
+  const bool may_wrap = k.wrap_px > 0;
+  Layout layout;
+  auto fits = [&](int px, int wrap_px) {
+    return BuildLayout(k, Fit{px, wrap_px}, layout) && layout.width <= box_w && layout.height <= k.box_h_px;
+  };
+  for (int px = k.pixel_size; px >= k.min_px; --px)
+    if (fits(px, 0)) return Fit{px, 0};
+  if (may_wrap)
+    for (int px = k.pixel_size; px >= k.min_px; --px)
+      if (fits(px, box_w)) return Fit{px, box_w};
+  return Fit{k.min_px, may_wrap ? box_w : 0};
+}
+
+namespace {
+
+// Faces tried, in order, for a character the label's own face lacks.
+constexpr std::string_view kFallbackColumns[] = {"EN", "JA", "KO", "ZH", "HI"};
+
+TTF_Font* FaceFont(const std::string& style, const std::string& language, int face, int px) {
+  if (face <= 0) return Fonts::Get(style, language, px);
+  return Fonts::Get(style, kFallbackColumns[size_t(face - 1)], px);
+}
+
+// The face that draws `cp`: the label's own when it has the glyph, else the first fallback that has it.
+int FaceFor(uint32_t cp, TTF_Font* primary, const std::string& style, int px) {
+  if (cp <= ' ' || !primary || TTF_GlyphIsProvided32(primary, cp)) return 0;
+  for (size_t i = 0; i < std::size(kFallbackColumns); ++i) {
+    TTF_Font* f = Fonts::Get(style, kFallbackColumns[i], px);
+    if (f && f != primary && TTF_GlyphIsProvided32(f, cp)) return int(i) + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool Text::BuildLayout(const Key& params, const Fit& fit, Layout& out) const {
   out = Layout{};
-  TTF_Font* font = Fonts::Get(params.style, params.language, params.pixel_size);
+  TTF_Font* font = Fonts::Get(params.style, params.language, fit.pixel_size);
   if (!font) return false;
   std::vector<TextRun> runs;
   ParseColorRuns(params.text, runs);
-  out.line_skip = int(std::lround(float(TTF_FontLineSkip(font)) * params.line_spacing));
   out.lines.emplace_back();
+  int ascent = TTF_FontAscent(font), descent = TTF_FontDescent(font), skip = TTF_FontLineSkip(font);
+  bool used[std::size(kFallbackColumns) + 1] = {true};
 
+  auto measure = [&](int face, const std::string& text) {
+    return Measure(face == 0 ? font : FaceFont(params.style, params.language, face, fit.pixel_size), text);
+  };
   auto line_width = [&](const Line& line) {
     int w = 0;
     for (const auto& s : line.segments) w += s.w;
     return w;
   };
   // Appends `unit` to the last line, opening a new line first when it would pass the wrap width.
-  auto place = [&](int run, const std::string& unit, bool is_space) {
+  auto place = [&](int run, int face, const std::string& unit, bool is_space) {
     Line& line = out.lines.back();
     const bool had_content = line_width(line) > 0 || !line.segments.empty();
-    if (line.segments.empty() || line.segments.back().run != run)
-      line.segments.push_back(Segment{std::string(), run, 0, 0});
+    if (line.segments.empty() || line.segments.back().run != run || line.segments.back().face != face)
+      line.segments.push_back(Segment{std::string(), run, face, 0, 0});
     Segment& seg = line.segments.back();
     const size_t before = seg.text.size();
     seg.text += unit;
-    seg.w = Measure(font, seg.text);
-    if (params.wrap_px <= 0 || is_space || !had_content || line_width(line) <= params.wrap_px) return;
+    seg.w = measure(face, seg.text);
+    if (fit.wrap_px <= 0 || is_space || !had_content || line_width(line) <= fit.wrap_px) return;
     // Too wide: take the unit back and carry it to a fresh line.
     seg.text.resize(before);
-    seg.w = Measure(font, seg.text);
+    seg.w = measure(face, seg.text);
     if (seg.text.empty()) line.segments.pop_back();
     out.lines.emplace_back();
-    out.lines.back().segments.push_back(Segment{unit, run, 0, Measure(font, unit)});
+    out.lines.back().segments.push_back(Segment{unit, run, face, 0, measure(face, unit)});
   };
 
   for (int r = 0; r < int(runs.size()); ++r) {
     const std::string& t = runs[size_t(r)].text;
     size_t i = 0;
     std::string word;
+    int word_face = 0;
     auto flush_word = [&] {
-      if (!word.empty()) place(r, word, false);
+      if (!word.empty()) place(r, word_face, word, false);
       word.clear();
     };
     while (i < t.size()) {
@@ -144,12 +201,25 @@ bool Text::BuildLayout(const Key& params, Layout& out) const {
         out.lines.emplace_back();
       } else if (cp == ' ') {
         flush_word();
-        place(r, " ", true);
-      } else if (BreaksAnywhere(cp)) {
-        flush_word();
-        place(r, t.substr(i, len), false);
+        place(r, 0, " ", true);
       } else {
-        word.append(t, i, len);
+        const int face = FaceFor(cp, font, params.style, fit.pixel_size);
+        if (!used[face]) {
+          used[face] = true;
+          if (TTF_Font* f = FaceFont(params.style, params.language, face, fit.pixel_size)) {
+            ascent = std::max(ascent, TTF_FontAscent(f));
+            descent = std::min(descent, TTF_FontDescent(f));
+            skip = std::max(skip, TTF_FontLineSkip(f));
+          }
+        }
+        if (BreaksAnywhere(cp)) {
+          flush_word();
+          place(r, face, t.substr(i, len), false);
+        } else {
+          if (!word.empty() && face != word_face) flush_word();
+          word_face = face;
+          word.append(t, i, len);
+        }
       }
       i += len;
     }
@@ -166,30 +236,66 @@ bool Text::BuildLayout(const Key& params, Layout& out) const {
     }
     int x = 0;
     for (auto& s : line.segments) {
-      s.w = Measure(font, s.text);
+      s.w = measure(s.face, s.text);
       s.x = x;
       x += s.w;
     }
     line.width = x;
     out.width = std::max(out.width, x);
   }
-  const int font_height = TTF_FontHeight(font);
+  out.ascent = ascent;
+  out.line_skip = int(std::lround(float(skip) * params.line_spacing));
+  const int font_height = ascent - descent;
   out.height = out.lines.empty() ? 0 : out.line_skip * int(out.lines.size() - 1) + font_height;
   return true;
 }
 
 float Text::PreferredHeight() {
+  const Key k = CurrentKey();
   Layout layout;
-  if (!BuildLayout(CurrentKey(), layout)) return 0;
+  if (!BuildLayout(k, FitToBox(k), layout)) return 0;
   return float(layout.height) / Canvas::Scale();
 }
 
 float Text::PreferredWidth() {
   Key k = CurrentKey();
-  k.wrap_px = 0;
+  Fit fit = FitToBox(k);
+  fit.wrap_px = 0;
   Layout layout;
-  if (!BuildLayout(k, layout)) return 0;
+  if (!BuildLayout(k, fit, layout)) return 0;
   return float(layout.width) / Canvas::Scale();
+}
+
+float Text::DrawnFontSize() {
+  return float(FitToBox(CurrentKey()).pixel_size) / Canvas::Scale();
+}
+
+Vec2 Text::DrawnSize() {
+  const Key k = CurrentKey();
+  Layout layout;
+  if (m_text.empty() || !BuildLayout(k, FitToBox(k), layout)) return {0, 0};
+  return {float(layout.width) / Canvas::Scale(), float(layout.height) / Canvas::Scale()};
+}
+
+int Text::MissingGlyphs(std::string* which) {
+  const Key k = CurrentKey();
+  const Fit fit = FitToBox(k);
+  TTF_Font* font = Fonts::Get(k.style, k.language, fit.pixel_size);
+  const std::string visible = StripColorTags(m_text);
+  int missing = 0;
+  for (size_t i = 0; i < visible.size();) {
+    const size_t len = std::min(Utf8Length(static_cast<unsigned char>(visible[i])), visible.size() - i);
+    const uint32_t cp = DecodeUtf8(visible, i, len);
+    i += len;
+    if (cp <= ' ') continue;
+    TTF_Font* f =
+        font ? FaceFont(k.style, k.language, FaceFor(cp, font, k.style, fit.pixel_size), fit.pixel_size)
+             : nullptr;
+    if (f && TTF_GlyphIsProvided32(f, cp)) continue;
+    ++missing;
+    if (which) *which += fmt::format(" U+{:04X}", cp);
+  }
+  return missing;
 }
 
 void Text::Render(DrawContext& ctx) {
@@ -198,10 +304,10 @@ void Text::Render(DrawContext& ctx) {
   m_texture = nullptr;
   m_tex_w = m_tex_h = 0;
   m_key = CurrentKey();
+  m_fit = FitToBox(m_key);
   m_has_tags = m_text.find('<') != std::string::npos;
   Layout layout;
-  if (m_text.empty() || !BuildLayout(m_key, layout) || layout.width <= 0 || layout.height <= 0) return;
-  TTF_Font* font = Fonts::Get(m_key.style, m_key.language, m_key.pixel_size);
+  if (m_text.empty() || !BuildLayout(m_key, m_fit, layout) || layout.width <= 0 || layout.height <= 0) return;
   std::vector<TextRun> runs;
   ParseColorRuns(m_text, runs);
 
@@ -217,6 +323,8 @@ void Text::Render(DrawContext& ctx) {
                                       : layout.width - line.width;
     for (const auto& seg : line.segments) {
       if (seg.text.empty()) continue;
+      TTF_Font* font = FaceFont(m_key.style, m_key.language, seg.face, m_fit.pixel_size);
+      if (!font) continue;
       const TextRun& run = runs[size_t(seg.run)];
       // Untagged runs render white and take the label colour at draw time (a colour change costs nothing);
       // with tags every run carries its own colour.
@@ -226,7 +334,8 @@ void Text::Render(DrawContext& ctx) {
       SDL_Surface* piece = TTF_RenderUTF8_Blended(font, seg.text.c_str(), fg);
       if (!piece) continue;
       SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
-      SDL_Rect dst{offset + seg.x, y, piece->w, piece->h};
+      // Faces of other scripts share the line's baseline.
+      SDL_Rect dst{offset + seg.x, y + layout.ascent - TTF_FontAscent(font), piece->w, piece->h};
       SDL_BlitSurface(piece, nullptr, target, &dst);
       SDL_FreeSurface(piece);
     }

@@ -43,12 +43,21 @@ class Text : public Widget {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wrap = true;  // wrap at the rectangle's width
   float line_spacing = 1;
+  // Best fit: a text too large for its rectangle is drawn smaller, down to this size (layout units), on one
+  // line where it can, wrapped otherwise. 0 keeps font_size.
+  int min_size = 0;
   std::string key;  // the translation key it was made with (templates)
 
   // Height the wrapped text needs at the current width, in layout units (0 when no font opens).
   float PreferredHeight();
   // Width of the widest line without wrapping, in layout units.
   float PreferredWidth();
+  // The size the text is drawn at (best fit applied) and the size of what it draws, in layout units.
+  float DrawnFontSize();
+  Vec2 DrawnSize();
+  // Characters no face has a glyph for (each would show as the missing-glyph box); their code points as
+  // "U+XXXX" in `which` when given.
+  int MissingGlyphs(std::string* which = nullptr);
 
   void Draw(DrawContext& context) override;
 
@@ -60,6 +69,7 @@ class Text : public Widget {
   struct Segment {
     std::string text;
     int run = 0;
+    int face = 0;  // 0: the label's language face; others: a face that covers characters it lacks
     int x = 0, w = 0;
   };
   struct Line {
@@ -68,12 +78,14 @@ class Text : public Widget {
   };
   struct Layout {
     std::vector<Line> lines;
-    int width = 0, height = 0, line_skip = 0;
+    int width = 0, height = 0, line_skip = 0, ascent = 0;
   };
   struct Key {
     std::string text;
     int pixel_size = 0;
     int wrap_px = 0;
+    int box_h_px = 0;
+    int min_px = 0;
     int font_generation = -1;
     std::string language, style;
     Color tag_base;  // the label colour, when tags force colours into the texture
@@ -81,14 +93,21 @@ class Text : public Widget {
     float line_spacing = 1;
     bool operator==(const Key&) const = default;
   };
+  // Where a key ended up: the pixel size and wrap width after best fit.
+  struct Fit {
+    int pixel_size = 0;
+    int wrap_px = 0;
+  };
 
   Key CurrentKey() const;
   bool Matches(const Key& key) const;  // compares without building a key (no allocation)
-  bool BuildLayout(const Key& params, Layout& out) const;
+  Fit FitToBox(const Key& params) const;
+  bool BuildLayout(const Key& params, const Fit& fit, Layout& out) const;
   void Render(DrawContext& context);
 
   std::string m_text;
   Key m_key;  // what m_texture shows
+  Fit m_fit;
   SDL_Texture* m_texture = nullptr;
   int m_tex_w = 0, m_tex_h = 0;
   bool m_has_tags = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "ArtFiles.h"
@@ -45,6 +46,16 @@ std::map<std::string, std::vector<std::string>> Lines() {
         if (row.contains(lang) && row[lang].is_string()) lines[lang].push_back(Visible(row[lang]));
   const auto samples = art_test::ReadJson(kSource + "/art/font_samples.json").at("samples");
   for (const char* lang : kLanguages) lines[lang].push_back(samples.at(lang).get<std::string>());
+  // Whole documents drawn with one language's face (the Korean terms), line by line.
+  const auto documents =
+      art_test::ReadJson(kSource + "/art/font_samples.json").value("documents", nlohmann::json::object());
+  for (const auto& [lang, files] : documents.items())
+    for (const auto& file : files) {
+      std::ifstream in(kSource + "/" + file.get<std::string>());
+      EXPECT_TRUE(in.good()) << file;
+      for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines[lang].push_back(line);
+    }
   return lines;
 }
 

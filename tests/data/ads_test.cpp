@@ -2,6 +2,7 @@
 #include "DataTestSupport.h"
 #include "data/AdsNode.h"
 #include "data/UIData.h"
+#include "engine/app/StepFrame.h"
 
 namespace datatest {
 namespace {
@@ -66,9 +67,9 @@ TEST_F(AdsTest, WithoutAnAdNetworkOnlyCloseCallbacksRunAndInTheNextFrame) {
   ads->ShowRewarded([&] { order += "reward;"; }, [&] { order += "close;"; }, AdManager::REWARD_TYPE::REWARD);
   ads->ShowInterstitial(AdManager::INTERSTITIAL_TYPE::INTERSTITIAL, [&] { order += "interstitial;"; });
   EXPECT_EQ(order, "");  // queued, not run from inside the call
-  engine::SceneManager::Frame(1.0f / 60);
+  engine::StepFrame(1.0f / 60);
   EXPECT_EQ(order, "close;interstitial;");
-  engine::SceneManager::Frame(1.0f / 60);
+  engine::StepFrame(1.0f / 60);
   EXPECT_EQ(order, "close;interstitial;");
   EXPECT_FALSE(ads->IsEnableRewardAds(AdManager::REWARD_TYPE::REWARD));
 }

@@ -1,5 +1,6 @@
 # Runs a script that must fail: a non-zero exit and, in its output, the text after "# expect-failure: " on
-# the script's first line (or -DEXPECTED=...; -DEXIT=N also checks the exit code).
+# the script's first line (or -DEXPECTED=...; -DEXIT=N also checks the exit code). -DARGS=a;b;c runs the
+# game with those words instead of a script.
 if(NOT DEFINED EXPECTED)
   file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
   string(REGEX REPLACE "^# expect-failure: " "" expected "${first}")
@@ -8,7 +9,12 @@ else()
 endif()
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
-execute_process(COMMAND ${RUNNER} ${HEXFIT} --headless --script ${SCRIPT} --out ${OUT}
+if(DEFINED ARGS)
+  set(command ${RUNNER} ${HEXFIT} ${ARGS})
+else()
+  set(command ${RUNNER} ${HEXFIT} --headless --script ${SCRIPT} --out ${OUT})
+endif()
+execute_process(COMMAND ${command}
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(result EQUAL 0)
   message(FATAL_ERROR "${SCRIPT} should have failed but exited 0\n${out}${err}")

@@ -8,6 +8,7 @@
 
 #include "engine/anim/AnimCheck.h"
 #include "engine/anim/Animator.h"
+#include "engine/app/StepFrame.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -64,10 +65,7 @@ class AnimTest : public ::testing::Test {
     engine::Files::MakeDirectories(path.substr(0, path.rfind('/')));
     ASSERT_TRUE(engine::Files::WriteTextAtomic(path, text));
   }
-  static void Step(float dt = kQuarter) {
-    engine::Time::BeginFrame(dt);
-    engine::SceneManager::Frame(dt);
-  }
+  static void Step(float dt = kQuarter) { engine::StepFrame(dt); }
 
   std::string root;
   std::vector<std::string> saved_roots;

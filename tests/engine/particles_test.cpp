@@ -1,6 +1,7 @@
 // Particle emitters: bursts, streams, the pool's limit, and restarting by switching the node off and on.
 #include <gtest/gtest.h>
 
+#include "engine/app/StepFrame.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ParticleEmitter.h"
@@ -21,7 +22,7 @@ class ParticlesTest : public ::testing::Test {
   }
   void TearDown() override { engine::SceneManager::Shutdown(); }
   void Run(int frames) {
-    for (int i = 0; i < frames; ++i) engine::SceneManager::Frame(1 / 60.f);
+    for (int i = 0; i < frames; ++i) engine::StepFrame(1 / 60.f);
   }
   engine::Node* node = nullptr;
   engine::ParticleEmitter* emitter = nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSingleton.h"
 
@@ -111,6 +112,60 @@ TEST_F(SceneTest, SceneSingletonIsFoundOrCreatedOnce) {
   EXPECT_EQ(Solo::Instance(), a);
   engine::SceneManager::Load("Test");  // a scene change frees it
   EXPECT_FALSE(Solo::HasInstance());
+}
+
+// A caller's mistake with the tree is logged with the nodes' names and changes nothing.
+TEST_F(SceneTest, TreeMistakesAreLoggedByNameAndChangeNothing) {
+  engine::Node* box = Root()->CreateChild("Box");
+  engine::Node* lid = box->CreateChild("Lid");
+  engine::Node* other = Root()->CreateChild("Other");
+  engine::Node loose("Loose");  // a root its creator owns
+  const struct {
+    const char* what;
+    void (*mistake)(engine::Node* box, engine::Node* lid, engine::Node* other, engine::Node* loose);
+    const char* logged;
+  } cases[] = {
+      {"no parent", [](auto* box, auto*, auto*, auto*) { box->SetParent(nullptr); },
+       "Node: 'Box' cannot be put under no parent"},
+      {"itself", [](auto* box, auto*, auto*, auto*) { box->SetParent(box); },
+       "Node: 'Box' cannot be put under 'Box', which is inside it"},
+      {"its own child", [](auto* box, auto* lid, auto*, auto*) { box->SetParent(lid); },
+       "Node: 'Box' cannot be put under 'Box/Lid', which is inside it"},
+      {"a root moved", [](auto*, auto*, auto* other, auto* loose) { loose->SetParent(other); },
+       "Node: 'Loose' is a root, owned by its scene or its creator; it cannot be put under 'Other'"},
+      {"a root destroyed", [](auto*, auto*, auto*, auto* loose) { loose->Destroy(); },
+       "Node: 'Loose' is a root; its scene or its creator frees it"},
+      {"no child", [](auto* box, auto*, auto*, auto*) { box->AddChild(nullptr); },
+       "Node: no node given to add under 'Box'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Log::ClearHistory();
+    c.mistake(box, lid, other, &loose);
+    EXPECT_TRUE(engine::Log::Seen(c.logged));
+    EXPECT_EQ(box->parent(), Root());
+    EXPECT_EQ(lid->parent(), box);
+    EXPECT_EQ(box->ChildCount(), 1);
+    EXPECT_EQ(loose.parent(), nullptr);
+  }
+  engine::Log::ClearHistory();
+  lid->SetParent(box);  // already there: nothing to say
+  EXPECT_FALSE(engine::Log::Seen("Node:"));
+}
+
+// Points map back and forth through a tree deeper than any fixed bound.
+TEST_F(SceneTest, WorldToLocalUndoesEveryLevelOfADeepTree) {
+  engine::Node* n = Root();
+  for (int i = 0; i < 100; ++i) {
+    n = n->CreateChild("Level");
+    n->SetLocalPosition({1, 0});
+    n->SetLocalScale({i % 2 ? 2.0f : 0.5f, 1});
+  }
+  const engine::Vec2 local{3, 4};
+  const engine::Vec2 world = n->LocalToWorld(local);
+  const engine::Vec2 back = n->WorldToLocal(world);
+  EXPECT_NEAR(back.x, local.x, 1e-3);
+  EXPECT_NEAR(back.y, local.y, 1e-3);
 }
 
 }  // namespace

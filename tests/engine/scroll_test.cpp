@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/app/StepFrame.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -38,10 +39,7 @@ class ScrollTest : public ::testing::Test {
   }
   void TearDown() override { engine::SceneManager::Shutdown(); }
 
-  void Step(float dt = kStep) {
-    engine::Time::BeginFrame(dt);
-    engine::SceneManager::Frame(dt);
-  }
+  void Step(float dt = kStep) { engine::StepFrame(dt); }
   engine::PointerEventData At(engine::Vec2 world) {
     engine::PointerEventData e;
     e.world = world;

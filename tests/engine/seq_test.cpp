@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/StepFrame.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
@@ -29,10 +30,7 @@ class SeqTest : public ::testing::Test {
     engine::SceneManager::Shutdown();
   }
   // One frame of the app loop at a fixed step.
-  void Step(float dt = kStep) {
-    engine::Time::BeginFrame(dt);
-    engine::SceneManager::Frame(dt);
-  }
+  void Step(float dt = kStep) { engine::StepFrame(dt); }
   int frame() const { return int(engine::Time::FrameCount()); }
 
   engine::Node* node = nullptr;

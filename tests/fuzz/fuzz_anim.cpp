@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 #include "engine/anim/AnimClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/app/StepFrame.h"
 #include "engine/base/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -31,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else if (auto clip = engine::AnimClip::Load("Fuzz/Input")) {
     animator->Play(clip);
   }
-  for (int frame = 0; frame < 60; ++frame) engine::SceneManager::Frame(1.0f / 60.0f);
+  for (int frame = 0; frame < 60; ++frame) engine::StepFrame(1.0f / 60.0f);
   node->Destroy();
-  engine::SceneManager::Frame(1.0f / 60.0f);
+  engine::StepFrame(1.0f / 60.0f);
   return 0;
 }

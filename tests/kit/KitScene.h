@@ -2,6 +2,7 @@
 // A live scene with a fixed-step frame for the toolkit's component tests.
 #include <gtest/gtest.h>
 
+#include "engine/app/StepFrame.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
@@ -24,8 +25,5 @@ class KitScene : public ::testing::Test {
   }
   engine::Node* Root() const { return engine::SceneManager::Active()->root(); }
   // One frame of the app loop.
-  static void Step(float dt = kStep) {
-    engine::Time::BeginFrame(dt);
-    engine::SceneManager::Frame(dt);
-  }
+  static void Step(float dt = kStep) { engine::StepFrame(dt); }
 };

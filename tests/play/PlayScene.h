@@ -10,6 +10,7 @@
 #include "core/TableManager.h"
 #include "data/DataManager.h"
 #include "data/Intro.h"
+#include "engine/app/StepFrame.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -71,11 +72,7 @@ class PlayScene : public ::testing::Test {
     ASSERT_EQ(DataManager::Instance().m_game_state, GAME_STATE::PLAY);
   }
 
-  static void Step(float dt = kStep) {
-    engine::Input::BeginFrame();
-    engine::Time::BeginFrame(dt);
-    engine::SceneManager::Frame(dt);
-  }
+  static void Step(float dt = kStep) { engine::StepFrame(dt); }
   static void Run(float seconds) {
     const int frames = int(seconds / kStep + 0.5f);
     for (int i = 0; i < frames; ++i) Step();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/app/StepFrame.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
 #include "engine/base/LocalTime.h"
@@ -35,10 +36,7 @@ class ServicesTest : public ::testing::Test {
     if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot clean " << m_dir;
   }
   // One frame of the given length, as the app loop runs it.
-  static void Frame(double dt = 1.0 / 60) {
-    engine::Time::BeginFrame(dt);
-    engine::SceneManager::Frame(float(dt));
-  }
+  static void Frame(double dt = 1.0 / 60) { engine::StepFrame(dt); }
   static void Run(double seconds) {
     const int frames = int(seconds * 60 + 0.5);
     for (int i = 0; i < frames; ++i) Frame();

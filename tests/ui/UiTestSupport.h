@@ -12,6 +12,7 @@
 #include "data/DataManager.h"
 #include "data/TranslateManager.h"
 #include "engine/anim/AnimClip.h"
+#include "engine/app/StepFrame.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -81,11 +82,7 @@ class UiTest : public ::testing::Test {
     ASSERT_TRUE(out.good()) << path;
   }
 
-  static void Step(float dt = kStep) {
-    engine::Input::BeginFrame();
-    engine::Time::BeginFrame(dt);
-    engine::SceneManager::Frame(dt);
-  }
+  static void Step(float dt = kStep) { engine::StepFrame(dt); }
   static void Steps(int n) {
     for (int i = 0; i < n; ++i) Step();
   }
@@ -94,10 +91,10 @@ class UiTest : public ::testing::Test {
     Steps(n);
   }
   static void Back() {
-    engine::Input::BeginFrame();
-    engine::Input::Back();
-    engine::Time::BeginFrame(kStep);
-    engine::SceneManager::Frame(kStep);
+    engine::StepFrame(kStep, [] {
+      engine::Input::Back();
+      return true;
+    });
   }
 
   std::string m_dir;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/app/StepFrame.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/automation/Automation.h"
 #include "engine/templates/Binder.h"
@@ -22,10 +23,10 @@ class MainSceneTest : public uitest::UiTest {
     ui = UIManager::Instance();
   }
   static void Key(const char* name) {
-    engine::Input::BeginFrame();
-    engine::Input::KeyDown(name);
-    engine::Time::BeginFrame(kStep);
-    engine::SceneManager::Frame(kStep);
+    engine::StepFrame(kStep, [name] {
+      engine::Input::KeyDown(name);
+      return true;
+    });
     engine::Input::KeyUp(name);
   }
   UIManager* ui = nullptr;

@@ -155,6 +155,17 @@ void BakeFonts(const FontBakeOptions& opt) {
     const nlohmann::json samples = nlohmann::json::parse(in);
     for (const auto& [lang, line] : samples.at("samples").items())
       texts[lang] += line.get<std::string>() + "\n";
+    // Whole documents shown in one language (the Korean terms), below the assets folder.
+    const fs::path assets = fs::path(opt.samples).parent_path().parent_path();
+    if (samples.contains("documents"))
+      for (const auto& [lang, files] : samples.at("documents").items())
+        for (const auto& file : files) {
+          std::ifstream doc(assets / file.get<std::string>(), std::ios::binary);
+          if (!doc) throw std::runtime_error("cannot read " + (assets / file.get<std::string>()).string());
+          std::ostringstream all;
+          all << doc.rdbuf();
+          texts[lang] += all.str() + "\n";
+        }
   }
 
   nlohmann::json index;

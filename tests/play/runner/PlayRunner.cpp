@@ -3,6 +3,8 @@
 // waiting block held and circling over the board, for the frame figures of dragging. --hints N sets the hint
 // count.
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "engine/app/App.h"
 #include "engine/automation/Automation.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Prefs.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -110,18 +113,33 @@ void RegisterPlayScenes() {
 
 }  // namespace
 
+// The whole word as a number from min to max, or a message naming the flag and the word.
+bool ReadNumber(const char* flag, const char* word, int min, int max, int& out) {
+  int64_t value = 0;
+  if (word && engine::ParseWhole(word, min, max, value)) {
+    out = int(value);
+    return true;
+  }
+  std::fprintf(stderr, "hexfit-play: %s needs whole numbers from %d to %d; got '%s'\n", flag, min, max,
+               word ? word : "");
+  return false;
+}
+
 int main(int argc, char** argv) {
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--stage") == 0 && i + 3 < argc) {
-      g_mode = std::atoi(argv[i + 1]);
-      g_theme = std::atoi(argv[i + 2]);
-      g_stage = std::atoi(argv[i + 3]);
+    auto word = [&](int k) { return i + k < argc ? argv[i + k] : nullptr; };
+    if (std::strcmp(argv[i], "--stage") == 0) {
+      if (!ReadNumber("--stage", word(1), 1, 999, g_mode) ||
+          !ReadNumber("--stage", word(2), 1, 999, g_theme) ||
+          !ReadNumber("--stage", word(3), 1, 999, g_stage))
+        return 2;
       i += 3;
     } else if (std::strcmp(argv[i], "--daily") == 0) {
       g_daily = true;
-    } else if (std::strcmp(argv[i], "--hints") == 0 && i + 1 < argc) {
-      g_hints = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--hints") == 0) {
+      if (!ReadNumber("--hints", word(1), 0, 1000000, g_hints)) return 2;
+      ++i;
     } else if (std::strcmp(argv[i], "--drag-loop") == 0) {
       g_drag_loop = true;
     } else {

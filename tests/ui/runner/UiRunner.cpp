@@ -1,5 +1,7 @@
 // The game with its real main scene, for the screen flows' scripted runs: the same start-up as the
 // hexfit executable once it registers the main scene, plus the developer entry --stage.
+#include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,7 +11,12 @@
 #include "ui/MainScene.h"
 
 int main(int argc, char** argv) {
-  std::vector<char*> args = TakeDebugStageArgs(argc, argv);
+  std::string error;
+  std::vector<char*> args = TakeDebugStageArgs(argc, argv, error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "hexfit-ui: %s\n", error.c_str());
+    return 2;
+  }
   engine::App::Config config;
   config.start_scene = "Main";
   config.register_scenes = RegisterMainScene;
