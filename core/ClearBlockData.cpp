@@ -9,8 +9,7 @@ ClearBlockData::ClearBlockData(const BlockData& block)
     : index(block.table_data->index), x(block.m_put_posi_x), y(block.m_put_posi_y) {}
 
 bool FromJson(const nlohmann::json& j, ClearBlockData& out, const std::string& path, jsonread::Error& error) {
-  return jsonread::ReadField(j, "index", out.index, path, error) &&
-         jsonread::ReadField(j, "x", out.x, path, error) && jsonread::ReadField(j, "y", out.y, path, error);
+  return jsonkeys::Read(j, out, path, error);
 }
 
 bool CheckBounds(const ClearBlockData& v, const std::string& path, jsonread::Error& error) {
@@ -22,7 +21,7 @@ bool CheckBounds(const ClearBlockData& v, const std::string& path, jsonread::Err
 }
 
 void to_json(nlohmann::json& j, const ClearBlockData& v) {
-  j = nlohmann::json{{"index", v.index}, {"x", v.x}, {"y", v.y}};
+  jsonkeys::Write(j, v);
 }
 
 void from_json(const nlohmann::json& j, ClearBlockData& v) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/JsonKeys.h"
 #include "core/JsonRead.h"
 
 class BlockData;
@@ -20,6 +21,15 @@ class ClearBlockData {
   explicit ClearBlockData(const BlockData& block);  // the block's table index and put position
   bool operator==(const ClearBlockData&) const = default;
 };
+
+// The keys of a placement, in file order.
+template <class R, class Key>
+requires jsonkeys::Is<R, ClearBlockData>
+void VisitKeys(R& v, Key&& key) {
+  key("index", v.index);
+  key("x", v.x);
+  key("y", v.y);
+}
 
 bool FromJson(const nlohmann::json& j, ClearBlockData& out, const std::string& path, jsonread::Error& error);
 // A placement is on the board and names a block a stage can have; one that is not is dropped on reading.

@@ -80,3 +80,21 @@ enum class SOUND_EFFECT_TYPE {
 };
 
 enum class SOUND_UI_TYPE { NONE = 0, OK = 1, CANCEL = 2 };
+
+// Where hints were gained, as the progress rules report it (the analytics facade names it
+// `AnalyticsManager::GET_HINT_PLACE`). 6 is not used.
+enum class GET_HINT_PLACE : int {
+  DAILY_LOGIN = 0,
+  DAILY_MISSION = 1,
+  SHOW_AD_HINT_VIDEO = 2,
+  SHOW_AD_INGAME = 3,
+  CLEAR_STAGE_20TH = 4,
+  CLEAR_THEME = 5,
+  MISSION_LOGIN = 7,
+  MISSION_SHOW_ADS = 8,
+  MISSION_GET_STAR = 9,
+  MISSION_CLEAR_THEME = 10,
+};
+
+// The interstitial slots (the ad facade names it `AdManager::INTERSTITIAL_TYPE`); the ad pacing asks for one.
+enum class INTERSTITIAL_TYPE : int { INTERSTITIAL = 0, MAX = 1 };

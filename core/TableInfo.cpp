@@ -9,7 +9,12 @@ using jsonread::ReadField;
 using nlohmann::json;
 
 int ThemeKey(MODE_TYPE mode, int theme_index) {
+  if (theme_index < 0 || theme_index > kMaxThemesPerMode) return -1;
   return static_cast<int>(mode) * 100 + theme_index;
+}
+
+int ThemeIndexOfKey(int key) {
+  return key % 100;
 }
 
 std::vector<DailyThemeRef> ParseDailyMap(const std::string& map, int* bad_keys) {
@@ -27,8 +32,13 @@ std::vector<DailyThemeRef> ParseDailyMap(const std::string& map, int* bad_keys) 
     std::string key = map.substr(b, e - b);
     bool ok = key.size() >= 2 && key.size() <= 6;
     for (char c : key) ok = ok && std::isdigit(static_cast<unsigned char>(c));
+    DailyThemeRef ref;
     if (ok) {
-      refs.push_back({static_cast<MODE_TYPE>(key[0] - '0'), std::stoi(key.substr(1))});
+      ref = {static_cast<MODE_TYPE>(key[0] - '0'), std::stoi(key.substr(1))};
+      ok = ThemeKey(ref.mode, ref.theme_index) >= 0;  // a theme index past two digits names no theme
+    }
+    if (ok) {
+      refs.push_back(ref);
     } else if (bad_keys && !all_blank) {
       ++*bad_keys;
     }
@@ -54,7 +64,7 @@ bool FromJson(const json& j, TableThemeInfo& out, const std::string& path, jsonr
 bool FromJson(const json& j, TableThemeSort& out, const std::string& path, jsonread::Error& error) {
   if (!(ReadField(j, "theme", out.theme, path, error) && ReadField(j, "order", out.order, path, error)))
     return false;
-  out.theme_index = out.theme % 100;
+  out.theme_index = ThemeIndexOfKey(out.theme);
   return true;
 }
 

@@ -64,8 +64,12 @@ class AchievementTableData {
   int theme = 0;
 };
 
-// The theme key of a mode and theme index: "{0}{1:D2}" read as a number (CLASSIC 5 -> 105, TRICK 16 -> 316).
+// The theme key of a mode and theme index: the mode number followed by the theme index with two digits,
+// read as a number (CLASSIC 5 -> 105, TRICK 16 -> 316). The tables, the theme save file names and the
+// daily maps all name a theme by it. A theme index outside 0 .. kMaxThemesPerMode has no key: -1.
 int ThemeKey(MODE_TYPE mode, int theme_index);
+// The theme index a key names: its last two digits.
+int ThemeIndexOfKey(int key);
 
 // Splits a daily "map" text into (mode, theme index) pairs: each comma-separated key is trimmed, its first
 // character is the mode digit and the rest the theme index. Keys that are not of that form are skipped and

@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 
 #include "data/FileInOut.h"
+#include "data/ProgressReports.h"
 #include "data/SaveFormat.h"
 #include "data/StageData.h"
 #include "engine/base/FileGroup.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
-#include "services/AnalyticsManager.h"
 
 AchievementData::AchievementData(const AchievementInfoData& row)
     : index(row.index), sort(row.sort), reward(row.reward), name(row.name) {}
@@ -98,7 +98,7 @@ void DataManager::AchievementNode::AddCount(ACHIEVEMENT_TYPE type) {
   data->current += 1;  // also past the target: progress beyond it still counts
   data->ChangeState();
   if (type == ACHIEVEMENT_TYPE::GET_STAR && data->clear > 0 && data->current % data->clear == 0)
-    AnalyticsManager::Instance()->SendQuestStar(data->current / data->clear);
+    ProgressReports::Instance().m_event_quest_star.Invoke(data->current / data->clear);
   CheckEnableReward();
   SaveAchievementData();
   m_event_change_achievement.Invoke();
@@ -119,7 +119,7 @@ void DataManager::AchievementNode::ClearTheme(MODE_TYPE mode, int theme_index) {
   if (!data || data->state != ACHIEVEMENT_STATE::ENABLE || data->complete) return;
   data->current += 1;
   data->state = data->current >= data->max ? ACHIEVEMENT_STATE::CLEAR : ACHIEVEMENT_STATE::ENABLE;
-  AnalyticsManager::Instance()->SendQuestTheme(mode, theme_index);
+  ProgressReports::Instance().m_event_quest_theme.Invoke(mode, theme_index);
   CheckEnableReward();
   SaveAchievementData();
   m_event_change_achievement.Invoke();
@@ -133,8 +133,8 @@ void DataManager::AchievementNode::GetReward(int achievement_index) {
   data->clear_count += 1;
   if (data->repeat) data->max += data->clear;
   data->ChangeState();
-  const auto place = static_cast<AnalyticsManager::GET_HINT_PLACE>(static_cast<int>(data->type) + 7);
-  AnalyticsManager::Instance()->SendGetHint(place, data->reward);
+  const auto place = static_cast<GET_HINT_PLACE>(static_cast<int>(data->type) + 7);
+  ProgressReports::Instance().m_event_get_hint.Invoke(place, data->reward);
   DataManager::Instance().AddHintCount(data->reward);
   CheckEnableReward();
   SaveAchievementData();

@@ -1,7 +1,7 @@
 #pragma once
 // Interstitial pacing: an interstitial may come after 10 cleared stages, 5 opened screens or 300 seconds,
 // whichever is first. Counters start at zero every launch and are not saved.
-#include "services/AdManager.h"
+#include "core/Enums.h"
 
 class AdsNode {
  public:
@@ -10,5 +10,10 @@ class AdsNode {
   float interstitialShownTime = 0;
 
   void AddChangeSceneCount() { ++changeSceneCount; }
-  void ShowInterstitialAds(AdManager::INTERSTITIAL_TYPE type);
+  // When the pacing allows one, asks the ad side for an interstitial (ProgressReports); the ad side calls
+  // OnInterstitialShown when it had one loaded and shows it. Not loaded: nothing is reset, so the next check
+  // tries again.
+  void ShowInterstitialAds(INTERSTITIAL_TYPE type);
+  bool IsInterstitialDue() const;
+  void OnInterstitialShown();
 };

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "data/FileInOut.h"
+#include "data/ProgressReports.h"
 #include "data/SaveFormat.h"
 #include "data/StageData.h"
 #include "engine/base/FileGroup.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "services/AnalyticsManager.h"
 
 namespace {
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
@@ -28,8 +28,8 @@ DailyMissionData::DailyMissionData(const TableDaily& row, DataManager::StageData
     GameModeData* mode_data = stage.GetModeByType(ref.mode);
     GameThemeData* theme = mode_data ? mode_data->GetThemeByIndex(ref.theme_index) : nullptr;
     if (!theme)
-      engine::Log::Errorf("Daily {}: theme {}{:02} is not in the tables", index, int(ref.mode),
-                          ref.theme_index);
+      engine::Log::Errorf("Daily {}: theme {} is not in the tables", index,
+                          ThemeKey(ref.mode, ref.theme_index));
     array_themes.push_back(theme);
   }
   if (bad_keys > 0)
@@ -145,8 +145,7 @@ bool DataManager::DailyData::CheckClearDaily() {
       continue;
     mission.isClear = true;
     mission.isGetReward = true;
-    AnalyticsManager::Instance()->SendGetHint(AnalyticsManager::GET_HINT_PLACE::DAILY_MISSION,
-                                              mission.hint_count);
+    ProgressReports::Instance().m_event_get_hint.Invoke(GET_HINT_PLACE::DAILY_MISSION, mission.hint_count);
     hub.AddHintCount(mission.hint_count);
     SaveDailyData();
     m_event_change_daily_mission.Invoke();
@@ -180,7 +179,7 @@ void DataManager::DailyData::GetDailyBonus(int bonus_count) {
   engine::FileGroup group;  // the visit count, the hints and the bonus date are saved as one
   hub.achievement->AddDailyLogin();
   m_daily_bonus_time = Today();
-  AnalyticsManager::Instance()->SendGetHint(AnalyticsManager::GET_HINT_PLACE::DAILY_LOGIN, bonus_count);
+  ProgressReports::Instance().m_event_get_hint.Invoke(GET_HINT_PLACE::DAILY_LOGIN, bonus_count);
   hub.AddHintCount(bonus_count);
   SaveDailyData();
 }

@@ -6,23 +6,12 @@
 #include "data/TranslateManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
-#include "services/AnalyticsManager.h"
 
 DataManager::DataManager() {
   DataNode::Init(*this);  // the nodes exist from the first access on; the loading step's Init is a no-op
-  AnalyticsManager::SetSelectionSource([] {
-    AnalyticsManager::Selection selection;
-    if (DataManager::HasInstance() && DataManager::Instance().stage) {
-      const StageData& s = *DataManager::Instance().stage;
-      selection = {s.m_select_mode, s.m_select_theme_index, s.m_select_stage_index};
-    }
-    return selection;
-  });
 }
 
-DataManager::~DataManager() {
-  AnalyticsManager::SetSelectionSource(nullptr);
-}
+DataManager::~DataManager() = default;
 
 void DataManager::ListDataNodes(DataNode::List& list) {
   list.Add(achievement);

@@ -1,7 +1,7 @@
 #include "data/ProgressDump.h"
 
 #include "data/DataManager.h"
-#include "data/Intro.h"
+#include "data/StartupLoad.h"
 #include "engine/base/LocalTime.h"
 
 using nlohmann::ordered_json;
@@ -72,6 +72,6 @@ ordered_json DumpProgress() {
 }
 
 std::string LoadAndDumpProgress() {
-  Intro::LoadAllData();
+  StartupLoad::LoadAllData();
   return DumpProgress().dump(2);
 }

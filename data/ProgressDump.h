@@ -7,7 +7,7 @@
 
 nlohmann::ordered_json DumpProgress();
 
-// For `hexfit --dump-progress`: runs the start-up load (Intro::LoadAllData, which applies the start-up rules
-// and may write the daily file like any launch) over the data directory and asset roots already set, and
-// returns the model as indented JSON.
+// For `hexfit --dump-progress`: runs the start-up load (StartupLoad::LoadAllData, which applies the start-up
+// rules and may write the daily file like any launch) over the data directory and asset roots already set,
+// and returns the model as indented JSON.
 std::string LoadAndDumpProgress();

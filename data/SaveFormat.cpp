@@ -1,127 +1,133 @@
 #include "data/SaveFormat.h"
 
+#include "core/JsonKeys.h"
 #include "core/Limits.h"
 #include "core/TableManager.h"
 
-using jsonread::ReadField;
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-namespace {
-// A date-time key: an ISO 8601 text; absent keeps the default.
-bool ReadDateField(const json& object, const char* key, engine::CivilTime& out, const std::string& path,
-                   jsonread::Error& error) {
+// A date-time field: stored as an ISO 8601 text; absent keeps the default.
+template <class C>
+struct IsoDate {
+  C& time;
+};
+template <class C>
+IsoDate(C&) -> IsoDate<C>;
+
+template <class C>
+bool ReadKey(const json& object, const char* key, IsoDate<C> field, const std::string& path,
+             jsonread::Error& error) {
   auto it = object.find(key);
   if (it == object.end()) return true;
-  const std::string where = path.empty() ? std::string(key) : path + "." + key;
+  const std::string where = jsonread::KeyPath(path, key);
   if (!it->is_string()) return error.Fail(where, "a date-time text");
   auto parsed = engine::ParseIso(it->get_ref<const std::string&>());
   if (!parsed) return error.Fail(where, "an ISO 8601 date-time");
-  out = *parsed;
+  field.time = *parsed;
   return true;
 }
-}  // namespace
+
+template <class C>
+void WriteKey(ordered_json& j, const char* key, IsoDate<C> field) {
+  j[key] = engine::FormatIso(field.time);
+}
+
+// Each record's keys, in the order its file holds them.
+template <class R, class Key>
+requires jsonkeys::Is<R, StageSaveData>
+void VisitKeys(R& v, Key&& key) {
+  key("index", v.index);
+  key("isOpen", v.isOpen);
+  key("isClear", v.isClear);
+  key("isHintItem", v.isHintItem);
+  key("list_clear_blocks", v.list_clear_blocks);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, ThemeSaveData>
+void VisitKeys(R& v, Key&& key) {
+  key("index", v.index);
+  key("isOpen", v.isOpen);
+  key("isClear", v.isClear);
+  key("isGetReward", v.isGetReward);
+  key("stages", v.stages);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, ModeSaveData>
+void VisitKeys(R& v, Key&& key) {
+  key("mode", v.mode);
+  key("isOpen", v.isOpen);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, DailySaveData::DailyData>
+void VisitKeys(R& v, Key&& key) {
+  key("type", v.type);
+  key("isClear", v.isClear);
+  key("isOpen", v.isOpen);
+  key("isGetReward", v.isGetReward);
+  key("mode", v.mode);
+  key("theme_index", v.theme_index);
+  key("stage_index", v.stage_index);
+  key("hint_count", v.hint_count);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, DailySaveData>
+void VisitKeys(R& v, Key&& key) {
+  key("time", IsoDate{v.time});
+  key("time_daily_bonus", IsoDate{v.time_daily_bonus});
+  key("array_dailys", v.array_dailys);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, AchievementSaveData>
+void VisitKeys(R& v, Key&& key) {
+  key("index", v.index);
+  key("current", v.current);
+  key("max", v.max);
+  key("clear_count", v.clear_count);
+  key("complete", v.complete);
+}
 
 void to_json(ordered_json& j, const StageSaveData& v) {
-  j = ordered_json::object();
-  j["index"] = v.index;
-  j["isOpen"] = v.isOpen;
-  j["isClear"] = v.isClear;
-  j["isHintItem"] = v.isHintItem;
-  j["list_clear_blocks"] = ordered_json::array();
-  for (const auto& block : v.list_clear_blocks) {
-    ordered_json b = ordered_json::object();
-    b["index"] = block.index;
-    b["x"] = block.x;
-    b["y"] = block.y;
-    j["list_clear_blocks"].push_back(std::move(b));
-  }
+  jsonkeys::Write(j, v);
 }
-
 void to_json(ordered_json& j, const ThemeSaveData& v) {
-  j = ordered_json::object();
-  j["index"] = v.index;
-  j["isOpen"] = v.isOpen;
-  j["isClear"] = v.isClear;
-  j["isGetReward"] = v.isGetReward;
-  j["stages"] = ordered_json::array();
-  for (const auto& stage : v.stages) j["stages"].push_back(stage);
+  jsonkeys::Write(j, v);
 }
-
 void to_json(ordered_json& j, const ModeSaveData& v) {
-  j = ordered_json::object();
-  j["mode"] = static_cast<int>(v.mode);
-  j["isOpen"] = v.isOpen;
+  jsonkeys::Write(j, v);
 }
-
 void to_json(ordered_json& j, const DailySaveData::DailyData& v) {
-  j = ordered_json::object();
-  j["type"] = static_cast<int>(v.type);
-  j["isClear"] = v.isClear;
-  j["isOpen"] = v.isOpen;
-  j["isGetReward"] = v.isGetReward;
-  j["mode"] = static_cast<int>(v.mode);
-  j["theme_index"] = v.theme_index;
-  j["stage_index"] = v.stage_index;
-  j["hint_count"] = v.hint_count;
+  jsonkeys::Write(j, v);
 }
-
 void to_json(ordered_json& j, const DailySaveData& v) {
-  j = ordered_json::object();
-  j["time"] = engine::FormatIso(v.time);
-  j["time_daily_bonus"] = engine::FormatIso(v.time_daily_bonus);
-  j["array_dailys"] = ordered_json::array();
-  for (const auto& daily : v.array_dailys) j["array_dailys"].push_back(daily);
+  jsonkeys::Write(j, v);
 }
-
 void to_json(ordered_json& j, const AchievementSaveData& v) {
-  j = ordered_json::object();
-  j["index"] = v.index;
-  j["current"] = v.current;
-  j["max"] = v.max;
-  j["clear_count"] = v.clear_count;
-  j["complete"] = v.complete;
+  jsonkeys::Write(j, v);
 }
 
 bool FromJson(const json& j, StageSaveData& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "index", out.index, path, error) && ReadField(j, "isOpen", out.isOpen, path, error) &&
-         ReadField(j, "isClear", out.isClear, path, error) &&
-         ReadField(j, "isHintItem", out.isHintItem, path, error) &&
-         ReadField(j, "list_clear_blocks", out.list_clear_blocks, path, error);
+  return jsonkeys::Read(j, out, path, error);
 }
-
 bool FromJson(const json& j, ThemeSaveData& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "index", out.index, path, error) && ReadField(j, "isOpen", out.isOpen, path, error) &&
-         ReadField(j, "isClear", out.isClear, path, error) &&
-         ReadField(j, "isGetReward", out.isGetReward, path, error) &&
-         ReadField(j, "stages", out.stages, path, error);
+  return jsonkeys::Read(j, out, path, error);
 }
-
 bool FromJson(const json& j, ModeSaveData& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "mode", out.mode, path, error) && ReadField(j, "isOpen", out.isOpen, path, error);
+  return jsonkeys::Read(j, out, path, error);
 }
-
 bool FromJson(const json& j, DailySaveData::DailyData& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "type", out.type, path, error) && ReadField(j, "isClear", out.isClear, path, error) &&
-         ReadField(j, "isOpen", out.isOpen, path, error) &&
-         ReadField(j, "isGetReward", out.isGetReward, path, error) &&
-         ReadField(j, "mode", out.mode, path, error) &&
-         ReadField(j, "theme_index", out.theme_index, path, error) &&
-         ReadField(j, "stage_index", out.stage_index, path, error) &&
-         ReadField(j, "hint_count", out.hint_count, path, error);
+  return jsonkeys::Read(j, out, path, error);
 }
-
 bool FromJson(const json& j, DailySaveData& out, const std::string& path, jsonread::Error& error) {
-  return ReadDateField(j, "time", out.time, path, error) &&
-         ReadDateField(j, "time_daily_bonus", out.time_daily_bonus, path, error) &&
-         ReadField(j, "array_dailys", out.array_dailys, path, error);
+  return jsonkeys::Read(j, out, path, error);
 }
-
 bool FromJson(const json& j, AchievementSaveData& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "index", out.index, path, error) && ReadField(j, "current", out.current, path, error) &&
-         ReadField(j, "max", out.max, path, error) &&
-         ReadField(j, "clear_count", out.clear_count, path, error) &&
-         ReadField(j, "complete", out.complete, path, error);
+  return jsonkeys::Read(j, out, path, error);
 }
 
 using jsonread::CheckCount;

@@ -4,17 +4,17 @@
 
 #include <fmt/format.h>
 
+#include "core/TableInfo.h"
 #include "data/FileInOut.h"
+#include "data/ProgressReports.h"
 #include "data/SaveFormat.h"
 #include "data/StaticData.h"
 #include "engine/base/FileGroup.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
-#include "services/AnalyticsManager.h"
-#include "services/GameServiceManager.h"
 
-using Place = AnalyticsManager::GET_HINT_PLACE;
+using Place = GET_HINT_PLACE;
 
 std::string DataManager::StageData::SaveFolder() {
   return fmt::format("{0}/{1}/", engine::Files::DataDir(), "Data");
@@ -25,7 +25,7 @@ std::string DataManager::StageData::ModeFilePath() {
 }
 
 std::string DataManager::StageData::ThemeFilePath(MODE_TYPE mode, int theme_index) {
-  return fmt::format("{0}theme{1}{2:02}.data", SaveFolder(), static_cast<int>(mode), theme_index);
+  return fmt::format("{0}theme{1}.data", SaveFolder(), ThemeKey(mode, theme_index));
 }
 
 GameModeData* DataManager::StageData::GetModeByType(MODE_TYPE mode) {
@@ -60,7 +60,7 @@ void DataManager::StageData::SetSelectedStage(int stage_index) {
 void DataManager::StageData::StartStage() {
   if (DataManager::Instance().m_game_type == GAME_TYPE::DAILY) return;
   m_stage_start_time = static_cast<float>(engine::Time::SecondsSinceStart());
-  AnalyticsManager::Instance()->SendStartStage();
+  ProgressReports::Instance().m_event_stage_start.Invoke();
 }
 
 void DataManager::StageData::PauseGame(bool isPause) {
@@ -74,7 +74,7 @@ void DataManager::StageData::PauseGame(bool isPause) {
 
 void DataManager::StageData::ClearStage() {
   DataManager& hub = DataManager::Instance();
-  AnalyticsManager* analytics = AnalyticsManager::Instance();
+  ProgressReports& reports = ProgressReports::Instance();
   GameThemeData* theme = m_select_theme_data;
   StageSaveData* stage = m_select_stage_data;
   if (!theme || !stage) {
@@ -88,7 +88,7 @@ void DataManager::StageData::ClearStage() {
   // Play time.
   const float now = static_cast<float>(engine::Time::SecondsSinceStart());
   m_play_time = static_cast<int>(std::lround(now - m_stage_start_time));
-  if (m_play_time < 1200) analytics->SendClearTime(m_play_time);
+  if (m_play_time < 1200) reports.m_event_clear_time.Invoke(m_play_time);
 
   // Star, first clear only.
   if (!stage->isClear) {
@@ -98,7 +98,7 @@ void DataManager::StageData::ClearStage() {
 
   // Bonus stage.
   if (stage->isHintItem) {
-    analytics->SendGetHint(Place::CLEAR_STAGE_20TH, StaticData::hint_reward_clear_stage_20th);
+    reports.m_event_get_hint.Invoke(Place::CLEAR_STAGE_20TH, StaticData::hint_reward_clear_stage_20th);
     hub.AddHintCount(StaticData::hint_reward_clear_stage_20th);
     stage->isHintItem = false;
     hub.uidata->m_is_show_bonus_stage_popup = true;
@@ -113,7 +113,7 @@ void DataManager::StageData::ClearStage() {
     theme->save_data.isClear = true;
     if (!theme->save_data.isGetReward) {
       hub.achievement->ClearTheme(m_select_mode, m_select_theme_index);
-      analytics->SendGetHint(Place::CLEAR_THEME, StaticData::hint_reward_clear_theme);
+      reports.m_event_get_hint.Invoke(Place::CLEAR_THEME, StaticData::hint_reward_clear_theme);
       hub.AddHintCount(StaticData::hint_reward_clear_theme);
       theme->show_clear_effect = true;
       theme->save_data.isGetReward = true;
@@ -126,11 +126,10 @@ void DataManager::StageData::ClearStage() {
   const double percent = m_select_stage_index == stage_count
                              ? 100.0
                              : double(m_select_stage_index) / double(stage_count) * 100.0;
-  GameServiceManager& service = GameServiceManager::Instance();
-  service.UnLockAchievement(service.getAchievementID(m_select_mode, m_select_theme_index), percent);
+  reports.m_event_theme_progress.Invoke(m_select_mode, m_select_theme_index, percent);
 
-  // Analytics, interstitial pacing, and the theme file.
-  analytics->SendClearStage();
+  // The clear report, interstitial pacing, and the theme file.
+  reports.m_event_stage_clear.Invoke();
   hub.ads->stageClearCount += 1;
   SaveThemeData(m_select_mode, m_select_theme_index);
 }

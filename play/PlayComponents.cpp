@@ -4,12 +4,9 @@
 
 #include <string>
 
-#include "engine/anim/Animator.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Properties.h"
-#include "kit/BezierManager.h"
-#include "kit/TweenPosition.h"
-#include "kit/TweenScale.h"
+#include "kit/list/KitComponents.h"
 #include "play/BackgroundEffect.h"
 #include "play/DiceAnimation.h"
 #include "play/ExplosionParticles.h"
@@ -52,92 +49,31 @@ bool ReadNames(const json& p, const char* key, std::vector<std::string>& out, st
   return true;
 }
 
-bool ReadVec3(const json& p, const char* key, Vec3& out, std::string& e) {
-  engine::Vec2 v = out.xy();
-  if (!props::Read(p, key, v, e)) return false;
-  out = Vec3(v.x, v.y, out.z);
+bool ApplyImageNumber(ImageNumber& n, const json& p, std::string& e) {
+  if (!props::OnlyKeys(p, {"alignment", "size", "gap", "sprites"}, e)) return false;
+  std::string alignment, sprites;
+  if (!props::Read(p, "alignment", alignment, e) || !props::Read(p, "size", n.m_number_size, e) ||
+      !props::Read(p, "gap", n.m_number_gap, e) || !props::Read(p, "sprites", sprites, e))
+    return false;
+  if (alignment == "RIGHT")
+    n.alignment = ImageNumber::NUMBER_ALIGNMENT::RIGHT;
+  else if (alignment == "LEFT")
+    n.alignment = ImageNumber::NUMBER_ALIGNMENT::LEFT;
+  else if (alignment.empty() || alignment == "CENTER")
+    n.alignment = ImageNumber::NUMBER_ALIGNMENT::CENTER;
+  else
+    return (e = "alignment must be RIGHT, CENTER or LEFT"), false;
+  if (!sprites.empty()) n.SetSpritePrefix(sprites);
   return true;
-}
-
-template <class Tween>
-bool ReadTweenCommon(Tween& t, const json& p, std::string& e) {
-  return props::Read(p, "time", t.m_time, e) && props::Read(p, "loop", t.m_loop, e) &&
-         props::Read(p, "pingpong", t.m_pingpong, e) && props::Read(p, "on_awake", t.m_onAwake, e) &&
-         ReadVec3(p, "from", t.m_from, e) && ReadVec3(p, "to", t.m_to, e);
-}
-
-void RegisterKitComponents() {
-  if (!ComponentRegistry::IsRegistered("TweenPosition"))
-    ComponentRegistry::RegisterType<TweenPosition>(
-        "TweenPosition", [](TweenPosition& t, const json& p, std::string& e) {
-          if (!props::OnlyKeys(p, {"from", "to", "time", "loop", "pingpong", "on_awake", "ease"}, e))
-            return false;
-          std::string ease;
-          if (!ReadTweenCommon(t, p, e) || !props::Read(p, "ease", ease, e)) return false;
-          using E = TweenPosition::TWEEN_EASE_TYPE;
-          if (ease == "spring")
-            t.m_ease_type = E::Spring;
-          else if (ease == "outCubic")
-            t.m_ease_type = E::EaseOutCubic;
-          else if (ease == "outBack")
-            t.m_ease_type = E::EaseOutBack;
-          else if (!ease.empty() && ease != "linear")
-            return (e = "ease must be linear, spring, outCubic or outBack"), false;
-          return true;
-        });
-  if (!ComponentRegistry::IsRegistered("TweenScale"))
-    ComponentRegistry::RegisterType<TweenScale>(
-        "TweenScale", [](TweenScale& t, const json& p, std::string& e) {
-          if (!props::OnlyKeys(p, {"from", "to", "time", "loop", "pingpong", "on_awake", "ease"}, e))
-            return false;
-          std::string ease;
-          if (!ReadTweenCommon(t, p, e) || !props::Read(p, "ease", ease, e)) return false;
-          using E = TweenScale::TWEEN_EASE_TYPE;
-          if (ease == "spring")
-            t.m_ease_type = E::Spring;
-          else if (ease == "outCubic")
-            t.m_ease_type = E::EaseOutCubic;
-          else if (ease == "inCubic")
-            t.m_ease_type = E::EaseInCubic;
-          else if (ease == "inOutSine")
-            t.m_ease_type = E::EaseInOutSine;
-          else if (!ease.empty() && ease != "linear")
-            return (e = "ease must be linear, spring, outCubic, inCubic or inOutSine"), false;
-          return true;
-        });
-  if (!ComponentRegistry::IsRegistered("Animator"))
-    ComponentRegistry::RegisterType<engine::Animator>(
-        "Animator",
-        [](engine::Animator& a, const json& p, std::string& e) { return a.ApplyProperties(p, e); });
-  if (!ComponentRegistry::IsRegistered("BezierManager")) Plain<BezierManager>("BezierManager");
-  // The same properties as the screens' registration, whichever comes first.
-  if (!ComponentRegistry::IsRegistered("ImageNumber"))
-    ComponentRegistry::RegisterType<ImageNumber>(
-        "ImageNumber", [](ImageNumber& n, const json& p, std::string& e) {
-          if (!props::OnlyKeys(p, {"alignment", "size", "gap", "sprites"}, e)) return false;
-          std::string alignment, sprites;
-          if (!props::Read(p, "alignment", alignment, e) || !props::Read(p, "size", n.m_number_size, e) ||
-              !props::Read(p, "gap", n.m_number_gap, e) || !props::Read(p, "sprites", sprites, e))
-            return false;
-          if (alignment == "RIGHT")
-            n.alignment = ImageNumber::NUMBER_ALIGNMENT::RIGHT;
-          else if (alignment == "LEFT")
-            n.alignment = ImageNumber::NUMBER_ALIGNMENT::LEFT;
-          else if (alignment.empty() || alignment == "CENTER")
-            n.alignment = ImageNumber::NUMBER_ALIGNMENT::CENTER;
-          else
-            return (e = "alignment must be RIGHT, CENTER or LEFT"), false;
-          if (!sprites.empty()) n.SetSpritePrefix(sprites);
-          return true;
-        });
 }
 
 }  // namespace
 
 void RegisterPlayComponents() {
   engine::ComponentRegistry::RegisterEngineComponents();
-  RegisterKitComponents();
+  QxBase::RegisterKitComponents();
   if (ComponentRegistry::IsRegistered("GameMapManager")) return;
+  ComponentRegistry::RegisterType<ImageNumber>("ImageNumber", ApplyImageNumber);
   ComponentRegistry::RegisterType<GameMapTile>(
       "GameMapTile", [](GameMapTile& t, const json& p, std::string& e) {
         if (!props::OnlyKeys(p, {"sprites"}, e)) return false;

@@ -1,4 +1,4 @@
 #pragma once
-// Registers the stage play components (and the toolkit components the play layouts use, when nobody has
-// yet) by class name, so view templates can create them. Idempotent.
+// Registers the stage play components and the digit images by class name, so view templates can create
+// them, after the engine's and the toolkit's own, which the play layouts use. Idempotent.
 void RegisterPlayComponents();

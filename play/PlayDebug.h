@@ -1,5 +1,5 @@
 #pragma once
-// Developer entry points of stage play (debug builds, or release builds started with --debug).
+// Developer entry points of stage play (with the developer entries on, engine::App::DeveloperEntries).
 
 // Selects the stage in the progress model, puts the in-game screen up (through the screen manager when
 // it runs, else under the scene's canvas) and starts the stage. False (logged) when the stage table is

@@ -45,10 +45,7 @@ void SceneInGame::AndroidBackKey() {
 void SceneInGame::Update(float /*dt*/) {
   // The screen side routes the back key when it runs; without it the screen takes the key itself.
   if (!play_bridge::Screens() && engine::Input::BackPressed()) AndroidBackKey();
-    // Development builds, and release builds started with --debug: F5 clears the stage by putting every
-    // block at its solution cell.
-#ifdef HEXFIT_RELEASE_BUILD
-  if (!engine::App::Options().debug) return;
-#endif
+  // With the developer entries on, F5 clears the stage by putting every block at its solution cell.
+  if (!engine::App::DeveloperEntries()) return;
   if (engine::Input::KeyPressedThisFrame("F5")) GameManager::Instance()->PlaceAllAtSolution();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Enums.h"
 #include "engine/base/Connection.h"
 #include "engine/scene/Component.h"
 
@@ -20,7 +21,7 @@ class IAdNetwork;
 class AdManager : public engine::Component {
  public:
   enum class BANNER_TYPE : int { BANNER = 0, BIG_BANNER = 1, MAX = 2 };
-  enum class INTERSTITIAL_TYPE : int { INTERSTITIAL = 0, MAX = 1 };
+  using INTERSTITIAL_TYPE = ::INTERSTITIAL_TYPE;
   enum class INTERSTITIAL_STATE : int { NONE = 0, LOADING = 1, LOADED = 2, LOAD_FAIL = 3 };
   enum class REWARD_TYPE : int { REWARD = 0, MAX = 1 };
   enum class REWARD_STATE : int { NONE = 0, LOADING = 1, LOADED = 2, LOAD_FAIL = 3 };

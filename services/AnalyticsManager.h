@@ -14,18 +14,7 @@
 
 class AnalyticsManager : public engine::Component {
  public:
-  enum class GET_HINT_PLACE : int {
-    DAILY_LOGIN = 0,
-    DAILY_MISSION = 1,
-    SHOW_AD_HINT_VIDEO = 2,
-    SHOW_AD_INGAME = 3,
-    CLEAR_STAGE_20TH = 4,
-    CLEAR_THEME = 5,
-    MISSION_LOGIN = 7,
-    MISSION_SHOW_ADS = 8,
-    MISSION_GET_STAR = 9,
-    MISSION_CLEAR_THEME = 10,
-  };
+  using GET_HINT_PLACE = ::GET_HINT_PLACE;
   enum class ANALYTICS_SCENE_TYPE : int { NONE = 0, QUEST = 1, HINT_VIDEO = 2, DAILY_MISSION = 3 };
 
   // The stage the player has selected, read when an event is sent.

@@ -6,11 +6,7 @@
 #include "ui/UIManager.h"
 
 bool DebugPopupKeys::Enabled() {
-#if defined(HEXFIT_RELEASE_BUILD)
-  return engine::App::Options().debug;
-#else
-  return true;
-#endif
+  return engine::App::DeveloperEntries();
 }
 
 void DebugPopupKeys::Update(float /*dt*/) {

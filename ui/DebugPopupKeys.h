@@ -1,5 +1,5 @@
 #pragma once
-// Developer keys of the main scene, on in development builds and in release builds only with --debug:
+// Developer keys of the main scene, on with the developer entries (engine::App::DeveloperEntries):
 // F6 opens the stage result, F7 the hint-stage popup (and so its chain), F8 the theme popup (F5 is stage
 // play's clear-the-stage key), each over
 // whatever is on screen, for the stage currently selected.

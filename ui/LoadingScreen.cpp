@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "data/Intro.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "ui/Intro.h"
 #include "ui/UIComponents.h"
 
 bool LoadingScreen::Bind() {

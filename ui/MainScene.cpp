@@ -79,6 +79,5 @@ void BuildMainScene(engine::Scene& scene) {
 
 void RegisterMainScene() {
   RegisterUIComponents();
-  RegisterPlayComponents();
   engine::SceneManager::Register("Main", BuildMainScene);
 }

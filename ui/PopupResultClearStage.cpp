@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/GameManager.h"
+#include "services/AdManager.h"
 #include "ui/ResultRules.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "kit/TextImageManager.h"
 #include "play/GameManager.h"
+#include "services/AdManager.h"
 #include "ui/ResultRules.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"

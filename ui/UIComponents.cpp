@@ -7,16 +7,17 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Properties.h"
-#include "kit/list/Custom_ScrollrectTemplates.h"
-#include "play/ImageNumber.h"
+#include "play/PlayComponents.h"
 #include "ui/DiceRollFrames.h"
 #include "ui/LoadingScreen.h"
+#include "ui/PopupAchievementReward.h"
+#include "ui/PopupClearDaily.h"
 #include "ui/PopupDailyBonus.h"
 #include "ui/PopupHintVideo.h"
 #include "ui/PopupNotice.h"
+#include "ui/PopupNoticeDaily.h"
 #include "ui/PopupNoticeHint.h"
 #include "ui/PopupNoticeTheme.h"
 #include "ui/PopupOption.h"
@@ -25,9 +26,14 @@
 #include "ui/PopupResultClearHintStage.h"
 #include "ui/PopupResultClearStage.h"
 #include "ui/PopupResultClearTheme.h"
+#include "ui/PopupReward.h"
+#include "ui/SceneAchievementList.h"
+#include "ui/SceneDailyList.h"
 #include "ui/SceneStageList.h"
 #include "ui/SceneThemeList.h"
 #include "ui/SceneTitle.h"
+#include "ui/ScrollAchievementItem.h"
+#include "ui/ScrollDailyItem.h"
 #include "ui/ScrollStageItem.h"
 #include "ui/ScrollThemeItem.h"
 #include "ui/StageItem.h"
@@ -37,25 +43,6 @@
 namespace {
 
 using nlohmann::json;
-
-bool ApplyImageNumber(ImageNumber& n, const json& p, std::string& e) {
-  if (!engine::props::OnlyKeys(p, {"alignment", "size", "gap", "sprites"}, e)) return false;
-  std::string alignment, sprites;
-  if (!engine::props::Read(p, "alignment", alignment, e) ||
-      !engine::props::Read(p, "size", n.m_number_size, e) ||
-      !engine::props::Read(p, "gap", n.m_number_gap, e) || !engine::props::Read(p, "sprites", sprites, e))
-    return false;
-  if (alignment == "RIGHT")
-    n.alignment = ImageNumber::NUMBER_ALIGNMENT::RIGHT;
-  else if (alignment == "LEFT")
-    n.alignment = ImageNumber::NUMBER_ALIGNMENT::LEFT;
-  else if (alignment.empty() || alignment == "CENTER")
-    n.alignment = ImageNumber::NUMBER_ALIGNMENT::CENTER;
-  else
-    return (e = "alignment must be RIGHT, CENTER or LEFT"), false;
-  if (!sprites.empty()) n.SetSpritePrefix(sprites);
-  return true;
-}
 
 bool ApplyClearStage(PopupResultClearStage& popup, const json& p, std::string& e) {
   if (!engine::props::OnlyKeys(p, {"exclamations"}, e)) return false;
@@ -106,14 +93,8 @@ bool NoProperties(T&, const json& p, std::string& e) {
 
 void RegisterUIComponents() {
   using engine::ComponentRegistry;
-  ComponentRegistry::RegisterEngineComponents();
-  QxBase::RegisterScrollrectComponents();
-  if (!ComponentRegistry::IsRegistered("Animator"))
-    ComponentRegistry::RegisterType<engine::Animator>(
-        "Animator",
-        [](engine::Animator& a, const json& p, std::string& e) { return a.ApplyProperties(p, e); });
+  RegisterPlayComponents();  // the engine's, the toolkit's and stage play's, which the screens also use
   if (ComponentRegistry::IsRegistered("PopupResultClearStage")) return;
-  ComponentRegistry::RegisterType<ImageNumber>("ImageNumber", ApplyImageNumber);
   ComponentRegistry::RegisterType<PopupResultClearStage>("PopupResultClearStage", ApplyClearStage);
   ComponentRegistry::RegisterType<PopupResultClearHintStage>("PopupResultClearHintStage",
                                                              NoProperties<PopupResultClearHintStage>);
@@ -149,4 +130,22 @@ void RegisterUIComponents() {
   ComponentRegistry::RegisterType<TermsEU>("TermsEU", NoProperties<TermsEU>);
   ComponentRegistry::RegisterType<TermsKR>("TermsKR", NoProperties<TermsKR>);
   ComponentRegistry::RegisterType<DiceRollFrames>("DiceRollFrames", NoProperties<DiceRollFrames>);
+  ComponentRegistry::RegisterType<SceneDailyList>("SceneDailyList", NoProperties<SceneDailyList>);
+  ComponentRegistry::RegisterType<ScrollDailyItem>(
+      "ScrollDailyItem", [](ScrollDailyItem& row, const json& p, std::string& e) {
+        return engine::props::OnlyKeys(p, {"identifier"}, e) &&
+               QxBase::Custom_Scrollrect_Item::ReadProperties(row, p, e);
+      });
+  ComponentRegistry::RegisterType<PopupNoticeDaily>("PopupNoticeDaily", NoProperties<PopupNoticeDaily>);
+  ComponentRegistry::RegisterType<PopupClearDaily>("PopupClearDaily", NoProperties<PopupClearDaily>);
+  ComponentRegistry::RegisterType<SceneAchievementList>("SceneAchievementList",
+                                                        NoProperties<SceneAchievementList>);
+  ComponentRegistry::RegisterType<ScrollAchievementItem>(
+      "ScrollAchievementItem", [](ScrollAchievementItem& row, const json& p, std::string& e) {
+        return engine::props::OnlyKeys(p, {"identifier"}, e) &&
+               QxBase::Custom_Scrollrect_Item::ReadProperties(row, p, e);
+      });
+  ComponentRegistry::RegisterType<PopupAchievementReward>("PopupAchievementReward",
+                                                          NoProperties<PopupAchievementReward>);
+  ComponentRegistry::RegisterType<PopupReward>("PopupReward", NoProperties<PopupReward>);
 }

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
+#include "services/AdManager.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/TableManager.h"
 #include "data/DataManager.h"
-#include "data/Intro.h"
+#include "data/StartupLoad.h"
 #include "data/TranslateManager.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
@@ -17,6 +17,7 @@
 #include "engine/base/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "services/GameServiceManager.h"
+#include "services/ProgressServices.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ void BM_StartupLoad(benchmark::State& state) {
   Setup(state);
   Folder folder;
   ForgetHubs();
-  Intro::LoadAllData();
+  ConnectProgressServices();
+  StartupLoad::LoadAllData();
   auto& stage = *DataManager::Instance().stage;
   for (auto& mode : stage.m_mode_data)
     for (auto& theme : mode.themes)
@@ -72,7 +74,8 @@ void BM_StartupLoad(benchmark::State& state) {
     ForgetHubs();
     engine::Prefs::Open(folder.dir + "/prefs.json");
     state.ResumeTiming();
-    Intro::LoadAllData();
+    ConnectProgressServices();
+    StartupLoad::LoadAllData();
     benchmark::DoNotOptimize(DataManager::Instance().m_star_count);
   }
   ForgetHubs();
@@ -87,7 +90,8 @@ void BM_FirstLaunchLoad(benchmark::State& state) {
     ForgetHubs();
     auto folder = std::make_unique<Folder>();
     state.ResumeTiming();
-    Intro::LoadAllData();
+    ConnectProgressServices();
+    StartupLoad::LoadAllData();
     benchmark::DoNotOptimize(DataManager::Instance().m_star_count);
     state.PauseTiming();
     ForgetHubs();

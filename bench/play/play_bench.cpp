@@ -7,7 +7,7 @@
 
 #include "app/AllocationCounter.h"
 #include "data/DataManager.h"
-#include "data/Intro.h"
+#include "data/StartupLoad.h"
 #include "engine/app/StepFrame.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
@@ -25,6 +25,7 @@
 #include "play/GameBlockTile.h"
 #include "play/GameManager.h"
 #include "play/PlayDebug.h"
+#include "services/ProgressServices.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ void SetUpStage(int mode, int theme, int stage) {
   engine::Prefs::Open((dir / "prefs.json").string());
   engine::Prefs::SetInt("TUTORIAL_CLASSIC_FIRST", 1);
   engine::Assets::SetRoots({HEXFIT_SOURCE_ASSETS});
-  Intro::LoadAllData();
+  ConnectProgressServices();
+  StartupLoad::LoadAllData();
   engine::Canvas::SetScreenSize(720, 1280);
   engine::SceneManager::Register("Main", [](engine::Scene&) {});
   engine::SceneManager::Load("Main");

@@ -588,6 +588,13 @@ bool App::Headless() {
 const AppOptions& App::Options() {
   return A().options;
 }
+bool App::DeveloperEntries() {
+#if defined(HEXFIT_DEVELOPER_ENTRIES)
+  return true;
+#else
+  return A().options.debug;
+#endif
+}
 EventBool& App::PauseEvent() {
   return A().pause_event;
 }

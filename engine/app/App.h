@@ -37,6 +37,9 @@ class App {
 
   static bool Headless();
   static const AppOptions& Options();
+  // The developer entries (developer keys, --stage): in a build configured with HEXFIT_DEVELOPER_ENTRIES,
+  // otherwise only in a run started with --debug.
+  static bool DeveloperEntries();
   static EventBool& PauseEvent();
   static EventVoid& QuitRequestedEvent();
   static EventVoid& QuitEvent();

@@ -12,6 +12,7 @@
 // Whatever is left over on either axis places the children by child_alignment.
 #include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -19,18 +20,6 @@ class Node;
 
 struct Padding {
   int left = 0, right = 0, top = 0, bottom = 0;
-};
-
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
 };
 
 class LayoutGroup : public Component {

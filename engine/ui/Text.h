@@ -8,23 +8,12 @@
 #include <vector>
 
 #include "engine/ui/Color.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/Widget.h"
 
 struct SDL_Texture;
 
 namespace engine {
-
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
 
 class Text : public Widget {
  public:

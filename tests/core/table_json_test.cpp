@@ -125,6 +125,11 @@ TEST(TableJson, ThemeSortTakesTheThemeIndexFromTheKey) {
   EXPECT_EQ(rows[1].theme_index, 16);
   EXPECT_EQ(ThemeKey(MODE_TYPE::TRICK, 7), 307);
   EXPECT_EQ(ThemeKey(MODE_TYPE::TRICK, 16), 316);
+  EXPECT_EQ(ThemeIndexOfKey(316), 16);
+  // Past two digits a theme has no key: CLASSIC 100 must not become DOUBLE 0 (200) nor "1100".
+  EXPECT_EQ(ThemeKey(MODE_TYPE::CLASSIC, 99), 199);
+  EXPECT_EQ(ThemeKey(MODE_TYPE::CLASSIC, 100), -1);
+  EXPECT_EQ(ThemeKey(MODE_TYPE::CLASSIC, -1), -1);
 }
 
 TEST(TableJson, OtherTablesRoundTrip) {
@@ -157,6 +162,12 @@ TEST(TableJson, DailyMapNamesModeAndTheme) {
   EXPECT_EQ(refs[2].theme_index, 3);
   EXPECT_EQ(refs[3].theme_index, 16);
   EXPECT_EQ(bad, 0);
+
+  // A theme index past two digits names no theme: counted as a bad key.
+  refs = ParseDailyMap("199,1100", &bad);
+  ASSERT_EQ(refs.size(), 1u);
+  EXPECT_EQ(refs[0].theme_index, 99);
+  EXPECT_EQ(bad, 1);
 
   refs = ParseDailyMap("101,,x2,3", &bad);
   EXPECT_EQ(refs.size(), 1u);

@@ -9,7 +9,7 @@
 
 #include "core/TableManager.h"
 #include "data/DataManager.h"
-#include "data/Intro.h"
+#include "data/StartupLoad.h"
 #include "data/TranslateManager.h"
 #include "engine/base/Assets.h"
 #include "engine/base/FileGroup.h"
@@ -21,6 +21,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "services/GameServiceManager.h"
+#include "services/ProgressServices.h"
 
 namespace datatest {
 
@@ -75,7 +76,8 @@ class DataTest : public ::testing::Test {
     engine::FileGroup::Reset();
     engine::FileGroup::Replay();  // as the app does before it reads the folder
     engine::Prefs::Open(PrefsPath());
-    Intro::LoadAllData();
+    ConnectProgressServices();
+    StartupLoad::LoadAllData();
   }
 
   std::string PrefsPath() const { return m_dir + "/prefs.json"; }

@@ -3,6 +3,7 @@
 #include "data/AdsNode.h"
 #include "data/UIData.h"
 #include "engine/app/StepFrame.h"
+#include "services/AdManager.h"
 
 namespace datatest {
 namespace {

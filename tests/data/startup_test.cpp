@@ -7,6 +7,7 @@
 #include "DataTestSupport.h"
 #include "data/ProgressDump.h"
 #include "data/SaveFormat.h"
+#include "ui/Intro.h"
 
 namespace datatest {
 namespace {
@@ -183,10 +184,14 @@ TEST_F(StartupTest, WrongTypesAndBrokenFilesLeaveOnlyThatRecordFresh) {
 
 TEST_F(StartupTest, ThemeKeysAndMissingThemeRows) {
   const std::vector<TableThemeInfo> rows = {{307, "a", "", 1}, {316, "b", "", 2}, {307, "late", "", 3}};
-  EXPECT_EQ(Intro::GetThemeInfoData(rows, MT::TRICK, 7)->theme, "a");  // the first row with the key
-  EXPECT_EQ(Intro::GetThemeInfoData(rows, MT::TRICK, 16)->theme, "b");
-  EXPECT_EQ(Intro::GetThemeInfoData(rows, MT::TRICK, 8), nullptr);
-  EXPECT_EQ(Intro::GetThemeInfoData(rows, MT::TRICK, -1), nullptr);  // "3-1" is not a number
+  EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, 7)->theme, "a");  // the first row with the key
+  EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, 16)->theme, "b");
+  EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, 8), nullptr);
+  EXPECT_EQ(StartupLoad::GetThemeInfoData(rows, MT::TRICK, -1), nullptr);  // no theme has a key
+  // Theme 100 has no key: it must not take the row of another theme.
+  const std::vector<TableThemeInfo> wide = {{200, "double0", "", 1}, {1100, "long", "", 1}};
+  EXPECT_EQ(StartupLoad::GetThemeInfoData(wide, MT::CLASSIC, 100), nullptr);
+  EXPECT_EQ(DataManager::StageData::ThemeFilePath(MT::TRICK, 7), m_dir + "/Data/theme307.data");
 
   // A theme without a row: logged, nameless, free.
   const std::string override_root = m_dir + "/assets";

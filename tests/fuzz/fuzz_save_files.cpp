@@ -6,14 +6,15 @@
 #include "core/TableManager.h"
 #include "data/CloudSave.h"
 #include "data/DataManager.h"
-#include "data/Intro.h"
 #include "data/ProgressDump.h"
+#include "data/StartupLoad.h"
 #include "data/TranslateManager.h"
 #include "engine/base/Assets.h"
 #include "engine/base/LocalTime.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Random.h"
 #include "services/GameServiceManager.h"
+#include "services/ProgressServices.h"
 
 namespace {
 const char* const kFiles[] = {"Data/theme101.data", "Data/theme102.data", "Data/mode.data",
@@ -28,7 +29,8 @@ void Launch(const std::string& dir) {
   GameServiceManager::DestroyInstance();
   engine::Random::Seed(7);
   engine::Prefs::Open(engine::Files::Join(dir, "prefs.json"));
-  Intro::LoadAllData();
+  ConnectProgressServices();
+  StartupLoad::LoadAllData();
 }
 }  // namespace
 

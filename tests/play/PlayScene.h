@@ -9,7 +9,7 @@
 #include "core/HexGrid.h"
 #include "core/TableManager.h"
 #include "data/DataManager.h"
-#include "data/Intro.h"
+#include "data/StartupLoad.h"
 #include "engine/app/StepFrame.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
@@ -30,6 +30,7 @@
 #include "play/PlayBridge.h"
 #include "play/PlayComponents.h"
 #include "play/PlayDebug.h"
+#include "services/ProgressServices.h"
 
 class PlayScene : public ::testing::Test {
  protected:
@@ -51,7 +52,8 @@ class PlayScene : public ::testing::Test {
     engine::Assets::SetRoots({HEXFIT_SOURCE_ASSETS});
     DataManager::DestroyInstance();
     TableManager::DestroyInstance();
-    Intro::LoadAllData();
+    ConnectProgressServices();
+    StartupLoad::LoadAllData();
     engine::Canvas::SetScreenSize(720, 1280);
     RegisterPlayComponents();
     play_bridge::ClearHistory();

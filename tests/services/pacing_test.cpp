@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "services/AdManager.h"
 #include "services/AdsConfig.h"
+#include "services/ProgressServices.h"
 #include "services/SimulatedAdNetwork.h"
 
 namespace servicestest {
@@ -15,6 +16,7 @@ namespace {
 class PacingTest : public ServicesTest {
  protected:
   void Start(double fill_rate) {
+    ConnectProgressServices();
     AdsConfig config;
     config.insterstitials = {{"i", "a"}};
     config.simulation.fill_rate = fill_rate;

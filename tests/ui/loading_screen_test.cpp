@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "data/Intro.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "ui/Intro.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainScene.h"
 

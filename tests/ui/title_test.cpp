@@ -163,17 +163,24 @@ TEST_F(TitleTest, BackKeyAsksForTheQuitPopupButNotDuringAFade) {
   EXPECT_TRUE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_QUIT));
 }
 
-TEST_F(TitleTest, DoorsToScreensNotBuiltYetLeaveThePlayerOnTheTitle) {
+TEST_F(TitleTest, TheDailyAndAchievementDoorsFadeToTheirLists) {
   Ready();
-  for (engine::Button* door : {title->btn_daily, title->btn_quest}) {
-    Click(door);
+  const struct {
+    engine::Button* door;
+    UIManager::SCENE_TYPE list;
+  } cases[] = {{title->btn_daily, UIManager::SCENE_TYPE::DAILY_LIST},
+               {title->btn_quest, UIManager::SCENE_TYPE::QUEST_LIST}};
+  for (const auto& c : cases) {
+    ui->OpenScene(UIManager::SCENE_TYPE::TITLE);
+    Step();
+    Click(c.door);
+    EXPECT_NE(ui->m_fade_type, FADE_TYPE::NONE);
     StepSeconds(1.2f);
-    EXPECT_EQ(ui->m_scene_current, UIManager::SCENE_TYPE::TITLE);
-    EXPECT_TRUE(title->node()->IsActiveSelf());
+    EXPECT_EQ(ui->m_scene_current, c.list);
+    EXPECT_FALSE(title->node()->IsActiveSelf());
     EXPECT_EQ(ui->m_fade_type, FADE_TYPE::NONE);
   }
-  EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneDailyList"));
-  EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneAchievementList"));
+  EXPECT_FALSE(engine::Log::Seen("No Resources"));
 }
 
 TEST_F(TitleTest, NoticeTextsOfEachKind) {

@@ -182,9 +182,12 @@ TEST_F(UIManagerTest, ScreensAreCreatedOnceAndSwitchedWithOneStepOfHistory) {
 }
 
 TEST_F(UIManagerTest, MissingTemplateIsLoggedAndOpensNothing) {
+  // Only this test's templates: the game's own daily list and pause popup are out of reach.
+  engine::Assets::SetRoots({m_dir + "/assets"});
+  engine::Templates::ClearCache();
   ui->Init();
   ui->OpenScene(SCENE_TYPE::TITLE);
-  ui->OpenScene(SCENE_TYPE::DAILY_LIST);  // no template for it in this test
+  ui->OpenScene(SCENE_TYPE::DAILY_LIST);  // no template for it here
   EXPECT_TRUE(engine::Log::Seen("No Resources = Scene/SceneDailyList"));
   // The title stays: nothing was closed and the history did not move.
   auto* title = Scene<probe::SceneTitle>();

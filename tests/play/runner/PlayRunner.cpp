@@ -14,7 +14,7 @@
 
 #include "app/AllocationCounter.h"
 #include "data/DataManager.h"
-#include "data/Intro.h"
+#include "data/StartupLoad.h"
 #include "engine/app/App.h"
 #include "engine/automation/Automation.h"
 #include "engine/base/Log.h"
@@ -32,6 +32,7 @@
 #include "play/PlayBridge.h"
 #include "play/PlayComponents.h"
 #include "play/PlayDebug.h"
+#include "services/ProgressServices.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ class StageOpener : public engine::Component {
 void RegisterPlayScenes() {
   RegisterPlayComponents();
   engine::SceneManager::Register("Main", [](engine::Scene& scene) {
-    Intro::LoadAllData();
+    ConnectProgressServices();
+    StartupLoad::LoadAllData();
     engine::Node* canvas = engine::Canvas::CreateRoot(scene.root());
     canvas->CreateChild("StageOpener")->AddComponent<StageOpener>();
   });

@@ -1,7 +1,6 @@
-#include "data/Intro.h"
+#include "data/StartupLoad.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/format.h>
 
@@ -13,13 +12,6 @@
 #include "data/TranslateManager.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/base/Prefs.h"
-#include "engine/base/Time.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
-#include "services/AdManager.h"
-#include "services/AnalyticsManager.h"
-#include "services/GameServiceManager.h"
 
 namespace {
 
@@ -47,18 +39,16 @@ DataManager::StageData& Stage() {
 
 }  // namespace
 
-const TableThemeInfo* Intro::GetThemeInfoData(const std::vector<TableThemeInfo>& array_theme_info,
-                                              MODE_TYPE mode_index, int theme_index) {
-  const std::string text = fmt::format("{0}{1:02}", static_cast<int>(mode_index), theme_index);
-  int key = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
-  if (ec != std::errc() || end != text.data() + text.size()) return nullptr;
+const TableThemeInfo* StartupLoad::GetThemeInfoData(const std::vector<TableThemeInfo>& array_theme_info,
+                                                    MODE_TYPE mode_index, int theme_index) {
+  const int key = ThemeKey(mode_index, theme_index);
+  if (key < 0) return nullptr;
   for (const auto& row : array_theme_info)
     if (row.index == key) return &row;
   return nullptr;
 }
 
-void Intro::LoadStageData() {
+void StartupLoad::LoadStageData() {
   auto& stage = Stage();
   stage.m_mode_data.clear();
   stage.m_select_mode_data = nullptr;
@@ -82,7 +72,7 @@ void Intro::LoadStageData() {
   }
 }
 
-void Intro::LoadTableStageData() {
+void StartupLoad::LoadTableStageData() {
   TableManager& tables = TableManager::Instance();
   tables.LoadThemeInfo();
   for (auto& mode : Stage().m_mode_data) {
@@ -95,7 +85,7 @@ void Intro::LoadTableStageData() {
   }
 }
 
-void Intro::LoadSaveStageData() {
+void StartupLoad::LoadSaveStageData() {
   auto& stage = Stage();
   for (auto& mode : stage.m_mode_data) {
     for (auto& theme : mode.themes) {
@@ -127,7 +117,7 @@ void Intro::LoadSaveStageData() {
   }
 }
 
-void Intro::SetThemeListSort() {
+void StartupLoad::SetThemeListSort() {
   struct SortTable {
     MODE_TYPE mode;
     const char* asset;
@@ -150,7 +140,7 @@ void Intro::SetThemeListSort() {
   }
 }
 
-void Intro::CalculateModeThemeOpen() {
+void StartupLoad::CalculateModeThemeOpen() {
   for (auto& mode : Stage().m_mode_data) {
     for (auto& theme : mode.themes) {
       auto& stages = theme.save_data.stages;
@@ -169,7 +159,7 @@ void Intro::CalculateModeThemeOpen() {
   }
 }
 
-void Intro::LoadTranslateData() {
+void StartupLoad::LoadTranslateData() {
   auto text = engine::Assets::LoadText("Tables/language");
   if (!text) {
     engine::Log::Error("Table missing: Tables/language");
@@ -183,7 +173,7 @@ void Intro::LoadTranslateData() {
   TranslateManager::Instance().AddTableData(*rows);
 }
 
-void Intro::LoadAchievementData() {
+void StartupLoad::LoadAchievementData() {
   const std::string saved = FileInOut::ReadFile(DataManager::AchievementNode::AchievementFilePath());
   std::vector<AchievementInfoData> info_rows;
   std::vector<AchievementTableData> table_rows;
@@ -192,14 +182,14 @@ void Intro::LoadAchievementData() {
   DataManager::Instance().achievement->LoadAchievementData(info_rows, table_rows, saved);
 }
 
-void Intro::LoadDailyQuestData() {
+void StartupLoad::LoadDailyQuestData() {
   std::vector<TableDaily> rows;
   LoadTable("Tables/daily", rows);
   const std::string saved = FileInOut::ReadFile(DataManager::DailyData::DailyFilePath());
   DataManager::Instance().daily->LoadDailyData(rows, saved);
 }
 
-void Intro::LoadJsonData() {
+void StartupLoad::LoadJsonData() {
   LoadStageData();
   LoadTableStageData();
   LoadSaveStageData();
@@ -210,55 +200,9 @@ void Intro::LoadJsonData() {
   LoadDailyQuestData();
 }
 
-void Intro::LoadAllData() {
+void StartupLoad::LoadAllData() {
   DataNode::Init(TableManager::Instance());
   DataNode::Init(DataManager::Instance());
   LoadJsonData();
   DataManager::Instance().Init();
-}
-
-void Intro::Start() {
-  if (m_started) return;
-  m_started = true;
-  m_start_frame = engine::Time::FrameCount();
-  engine::Log::Info("Intro: started");
-  // 1. The hubs and their (empty) nodes.
-  DataNode::Init(TableManager::Instance());
-  DataNode::Init(DataManager::Instance());
-  // 2. The facades, in this order.
-  AdManager::Instance()->Init();
-  GameServiceManager::Instance().Init();
-  AnalyticsManager::Instance()->Init();
-  engine::Log::Infof("Intro: services started, waiting {} s", kWaitSeconds);
-}
-
-void Intro::Update(float dt) {
-  if (m_loaded || engine::Time::FrameCount() == m_start_frame)
-    return;  // the wait begins after the first frame
-  m_waited += dt;
-  if (m_waited + 1e-9 < kWaitSeconds) return;
-  FinishLoading();
-}
-
-void Intro::FinishLoading() {
-  m_loaded = true;
-  // 4. Tables and saves.
-  LoadJsonData();
-  engine::Log::Info("Intro: tables loaded");
-  // 5. Settings (the language needs the texts loaded above).
-  DataManager::Instance().Init();
-  engine::Log::Info("Intro: settings loaded");
-  // 6. Sign-in only when the player asked for it.
-  if (engine::Prefs::GetInt(DataManager::KEY_GOOGLE_LOGIN_ENABLE, 0) == 1)
-    GameServiceManager::Instance().Login();
-  // 7-8.
-  AdManager::Instance()->ShowBanner(AdManager::BANNER_TYPE::BANNER);
-  engine::Log::Infof("Intro: loading done, opening {}", kNextScene);
-  engine::SceneManager::Load(kNextScene);
-}
-
-void BuildIntroScene(engine::Scene& scene) {
-  engine::Node* intro = scene.root()->CreateChild("Intro");
-  intro->AddComponent<Intro>();
-  intro->CreateChild("Loading");
 }

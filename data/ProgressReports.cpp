@@ -1,0 +1,6 @@
+#include "data/ProgressReports.h"
+
+ProgressReports& ProgressReports::Instance() {
+  static ProgressReports reports;
+  return reports;
+}

@@ -1,0 +1,58 @@
+#include "ui/Intro.h"
+
+#include "core/TableManager.h"
+#include "data/DataManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/GameServiceManager.h"
+#include "services/ProgressServices.h"
+
+void Intro::Start() {
+  if (m_started) return;
+  m_started = true;
+  m_start_frame = engine::Time::FrameCount();
+  engine::Log::Info("Intro: started");
+  // The hubs and their (empty) nodes, then the facades, in this order.
+  ConnectProgressServices();
+  DataNode::Init(TableManager::Instance());
+  DataNode::Init(DataManager::Instance());
+  AdManager::Instance()->Init();
+  GameServiceManager::Instance().Init();
+  AnalyticsManager::Instance()->Init();
+  engine::Log::Infof("Intro: services started, waiting {} s", kWaitSeconds);
+}
+
+void Intro::Update(float dt) {
+  if (m_loaded || engine::Time::FrameCount() == m_start_frame)
+    return;  // the wait begins after the first frame
+  m_waited += dt;
+  if (m_waited + 1e-9 < kWaitSeconds) return;
+  FinishLoading();
+}
+
+void Intro::FinishLoading() {
+  m_loaded = true;
+  LoadJsonData();
+  engine::Log::Info("Intro: tables loaded");
+  // The settings after the tables: the language needs the texts.
+  DataManager::Instance().Init();
+  engine::Log::Info("Intro: settings loaded");
+  // Sign-in only when the player asked for it.
+  if (engine::Prefs::GetInt(DataManager::KEY_GOOGLE_LOGIN_ENABLE, 0) == 1)
+    GameServiceManager::Instance().Login();
+  // The banner, then the main scene.
+  AdManager::Instance()->ShowBanner(AdManager::BANNER_TYPE::BANNER);
+  engine::Log::Infof("Intro: loading done, opening {}", kNextScene);
+  engine::SceneManager::Load(kNextScene);
+}
+
+void BuildIntroScene(engine::Scene& scene) {
+  engine::Node* intro = scene.root()->CreateChild("Intro");
+  intro->AddComponent<Intro>();
+  intro->CreateChild("Loading");
+}
