@@ -17,13 +17,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/device/Device.h"
-#include "engine/render/Fonts.h"
 #include "engine/scene/Scene.h"
 #include "play/TutorialClassic.h"
 #include "services/GameServiceManager.h"
 #include "services/ShareClass.h"
 #include "ui/InitScene.h"
 #include "ui/Intro.h"
+#include "ui/LanguageFonts.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainScene.h"
 #include "ui/TermsEU.h"
@@ -40,13 +40,6 @@ bool g_dump_progress = false;
 void ApplyDeviceLanguage() {
   SetDeviceSystemLanguage(
       SystemLanguageFromLocale(engine::Device::SystemLanguage() + "-" + engine::Device::Country()));
-}
-
-// Texts are drawn with the font face of the language the player reads, from the first text on.
-void FollowLanguageWithFonts() {
-  static engine::Connection link;  // registering the scenes again replaces it
-  link = DataManager::Instance().m_event_change_language.Connect(
-      [] { engine::Fonts::SetLanguage(LanguageColumn(DataManager::Instance().m_language)); });
 }
 
 // The game service's saved game holds the whole progress; one loaded back replaces the save files and the

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "core/JsonKeys.h"
 #include "core/Limits.h"
 
-using jsonread::ReadField;
 using nlohmann::json;
 
 int ThemeKey(MODE_TYPE mode, int theme_index) {
@@ -47,41 +47,93 @@ std::vector<DailyThemeRef> ParseDailyMap(const std::string& map, int* bad_keys) 
   return refs;
 }
 
+template <class R, class Key>
+requires jsonkeys::Is<R, TableThemeMapInfo>
+void VisitKeys(R& v, Key&& key) {
+  key("index", v.index);
+  key("stageCount", v.stageCount);
+}
+
 bool FromJson(const json& j, TableThemeMapInfo& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "index", out.index, path, error) &&
-         ReadField(j, "stageCount", out.stageCount, path, error);
+  return jsonkeys::Read(j, out, path, error);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, TableModeInfo>
+void VisitKeys(R& v, Key&& key) {
+  key("index", v.index);
+  key("themes", v.themes);
 }
 
 bool FromJson(const json& j, TableModeInfo& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "index", out.index, path, error) && ReadField(j, "themes", out.themes, path, error);
+  return jsonkeys::Read(j, out, path, error);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, TableThemeInfo>
+void VisitKeys(R& v, Key&& key) {
+  key("index", v.index);
+  key("theme", v.theme);
+  key("info", v.info);
+  key("open", v.open);
 }
 
 bool FromJson(const json& j, TableThemeInfo& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "index", out.index, path, error) && ReadField(j, "theme", out.theme, path, error) &&
-         ReadField(j, "info", out.info, path, error) && ReadField(j, "open", out.open, path, error);
+  return jsonkeys::Read(j, out, path, error);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, TableThemeSort>
+void VisitKeys(R& v, Key&& key) {
+  key("theme", v.theme);
+  key("order", v.order);
 }
 
 bool FromJson(const json& j, TableThemeSort& out, const std::string& path, jsonread::Error& error) {
-  if (!(ReadField(j, "theme", out.theme, path, error) && ReadField(j, "order", out.order, path, error)))
-    return false;
+  if (!jsonkeys::Read(j, out, path, error)) return false;
   out.theme_index = ThemeIndexOfKey(out.theme);
   return true;
 }
 
+template <class R, class Key>
+requires jsonkeys::Is<R, TableDaily>
+void VisitKeys(R& v, Key&& key) {
+  key("index", v.index);
+  key("name", v.name);
+  key("map", v.map);
+  key("open", v.open);
+}
+
 bool FromJson(const json& j, TableDaily& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "index", out.index, path, error) && ReadField(j, "name", out.name, path, error) &&
-         ReadField(j, "map", out.map, path, error) && ReadField(j, "open", out.open, path, error);
+  return jsonkeys::Read(j, out, path, error);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, AchievementInfoData>
+void VisitKeys(R& v, Key&& key) {
+  key("index", v.index);
+  key("name", v.name);
+  key("reward", v.reward);
+  key("sort", v.sort);
 }
 
 bool FromJson(const json& j, AchievementInfoData& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "index", out.index, path, error) && ReadField(j, "name", out.name, path, error) &&
-         ReadField(j, "reward", out.reward, path, error) && ReadField(j, "sort", out.sort, path, error);
+  return jsonkeys::Read(j, out, path, error);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, AchievementTableData>
+void VisitKeys(R& v, Key&& key) {
+  key("index", v.index);
+  key("type", v.type);
+  key("repeat", v.repeat);
+  key("clear", v.clear);
+  key("mode", v.mode);
+  key("theme", v.theme);
 }
 
 bool FromJson(const json& j, AchievementTableData& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "index", out.index, path, error) && ReadField(j, "type", out.type, path, error) &&
-         ReadField(j, "repeat", out.repeat, path, error) && ReadField(j, "clear", out.clear, path, error) &&
-         ReadField(j, "mode", out.mode, path, error) && ReadField(j, "theme", out.theme, path, error);
+  return jsonkeys::Read(j, out, path, error);
 }
 
 namespace {
@@ -124,26 +176,25 @@ bool CheckBounds(const AchievementTableData& v, const std::string& path, jsonrea
 }
 
 void to_json(json& j, const TableThemeMapInfo& v) {
-  j = json{{"index", v.index}, {"stageCount", v.stageCount}};
+  jsonkeys::Write(j, v);
 }
 void to_json(json& j, const TableModeInfo& v) {
-  j = json{{"index", v.index}, {"themes", v.themes}};
+  jsonkeys::Write(j, v);
 }
 void to_json(json& j, const TableThemeInfo& v) {
-  j = json{{"index", v.index}, {"theme", v.theme}, {"info", v.info}, {"open", v.open}};
+  jsonkeys::Write(j, v);
 }
 void to_json(json& j, const TableThemeSort& v) {
-  j = json{{"theme", v.theme}, {"order", v.order}};
+  jsonkeys::Write(j, v);
 }
 void to_json(json& j, const TableDaily& v) {
-  j = json{{"index", v.index}, {"name", static_cast<int>(v.name)}, {"map", v.map}, {"open", v.open}};
+  jsonkeys::Write(j, v);
 }
 void to_json(json& j, const AchievementInfoData& v) {
-  j = json{{"index", v.index}, {"name", v.name}, {"reward", v.reward}, {"sort", v.sort}};
+  jsonkeys::Write(j, v);
 }
 void to_json(json& j, const AchievementTableData& v) {
-  j = json{{"index", v.index}, {"type", static_cast<int>(v.type)}, {"repeat", v.repeat},
-           {"clear", v.clear}, {"mode", static_cast<int>(v.mode)}, {"theme", v.theme}};
+  jsonkeys::Write(j, v);
 }
 
 using jsonread::ReadOrThrow;

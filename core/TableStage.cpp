@@ -2,40 +2,73 @@
 
 #include <stdexcept>
 
+#include "core/JsonKeys.h"
 #include "core/TableManager.h"
 
 using jsonread::CheckCount;
 using jsonread::CheckRange;
-using jsonread::ReadField;
 using nlohmann::json;
 
+template <class R, class Key>
+requires jsonkeys::Is<R, TableMapTile>
+void VisitKeys(R& v, Key&& key) {
+  key("type", v.type);
+  key("x", v.x);
+  key("y", v.y);
+}
+
 bool FromJson(const json& j, TableMapTile& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "type", out.type, path, error) && ReadField(j, "x", out.x, path, error) &&
-         ReadField(j, "y", out.y, path, error);
+  return jsonkeys::Read(j, out, path, error);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, TableMap>
+void VisitKeys(R& v, Key&& key) {
+  key("tiles", v.tiles);
 }
 
 bool FromJson(const json& j, TableMap& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "tiles", out.tiles, path, error);
+  return jsonkeys::Read(j, out, path, error);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, TableBlockTile>
+void VisitKeys(R& v, Key&& key) {
+  key("x", v.x);
+  key("y", v.y);
 }
 
 bool FromJson(const json& j, TableBlockTile& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "x", out.x, path, error) && ReadField(j, "y", out.y, path, error);
+  return jsonkeys::Read(j, out, path, error);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, TableBlock>
+void VisitKeys(R& v, Key&& key) {
+  key("index", v.index);
+  key("wait_posi_x", v.wait_posi_x);
+  key("wait_posi_y", v.wait_posi_y);
+  key("hint_posi_x", v.hint_posi_x);
+  key("hint_posi_y", v.hint_posi_y);
+  key("tiles", v.tiles);
 }
 
 bool FromJson(const json& j, TableBlock& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "index", out.index, path, error) &&
-         ReadField(j, "wait_posi_x", out.wait_posi_x, path, error) &&
-         ReadField(j, "wait_posi_y", out.wait_posi_y, path, error) &&
-         ReadField(j, "hint_posi_x", out.hint_posi_x, path, error) &&
-         ReadField(j, "hint_posi_y", out.hint_posi_y, path, error) &&
-         ReadField(j, "tiles", out.tiles, path, error);
+  return jsonkeys::Read(j, out, path, error);
+}
+
+template <class R, class Key>
+requires jsonkeys::Is<R, TableStage>
+void VisitKeys(R& v, Key&& key) {
+  key("index", v.index);
+  key("isEvenMap", v.isEvenMap);
+  key("isEvenWaitBlock", v.isEvenWaitBlock);
+  key("map", v.map);
+  key("blocks", v.blocks);
 }
 
 bool FromJson(const json& j, TableStage& out, const std::string& path, jsonread::Error& error) {
-  return ReadField(j, "index", out.index, path, error) &&
-         ReadField(j, "isEvenMap", out.isEvenMap, path, error) &&
-         ReadField(j, "isEvenWaitBlock", out.isEvenWaitBlock, path, error) &&
-         ReadField(j, "map", out.map, path, error) && ReadField(j, "blocks", out.blocks, path, error);
+  return jsonkeys::Read(j, out, path, error);
 }
 
 namespace {
@@ -104,28 +137,19 @@ bool CheckAllBounds(const TableStage& v, jsonread::Error& error) {
 }
 
 void to_json(json& j, const TableMapTile& v) {
-  j = json{{"type", static_cast<int>(v.type)}, {"x", v.x}, {"y", v.y}};
+  jsonkeys::Write(j, v);
 }
 void to_json(json& j, const TableMap& v) {
-  j = json{{"tiles", v.tiles}};
+  jsonkeys::Write(j, v);
 }
 void to_json(json& j, const TableBlockTile& v) {
-  j = json{{"x", v.x}, {"y", v.y}};
+  jsonkeys::Write(j, v);
 }
 void to_json(json& j, const TableBlock& v) {
-  j = json{{"index", v.index},
-           {"wait_posi_x", v.wait_posi_x},
-           {"wait_posi_y", v.wait_posi_y},
-           {"hint_posi_x", v.hint_posi_x},
-           {"hint_posi_y", v.hint_posi_y},
-           {"tiles", v.tiles}};
+  jsonkeys::Write(j, v);
 }
 void to_json(json& j, const TableStage& v) {
-  j = json{{"index", v.index},
-           {"isEvenMap", v.isEvenMap},
-           {"isEvenWaitBlock", v.isEvenWaitBlock},
-           {"map", v.map},
-           {"blocks", v.blocks}};
+  jsonkeys::Write(j, v);
 }
 
 using jsonread::ReadOrThrow;

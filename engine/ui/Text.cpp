@@ -277,6 +277,40 @@ Vec2 Text::DrawnSize() {
   return {float(layout.width) / Canvas::Scale(), float(layout.height) / Canvas::Scale()};
 }
 
+Rect Text::InkRect() {
+  const Key k = CurrentKey();
+  const Fit fit = FitToBox(k);
+  Layout layout;
+  if (m_text.empty() || !BuildLayout(k, fit, layout) || layout.width <= 0) return {};
+  // Ink above and below each line's baseline, from the glyphs' own boxes, in texture pixels from the top.
+  int top = layout.height, bottom = 0;
+  for (size_t li = 0; li < layout.lines.size(); ++li) {
+    const int baseline = int(li) * layout.line_skip + layout.ascent;
+    for (const auto& seg : layout.lines[li].segments) {
+      TTF_Font* font = FaceFont(k.style, k.language, seg.face, fit.pixel_size);
+      if (!font) continue;
+      for (size_t i = 0; i < seg.text.size();) {
+        const size_t len = std::min(Utf8Length(static_cast<unsigned char>(seg.text[i])), seg.text.size() - i);
+        const uint32_t cp = DecodeUtf8(seg.text, i, len);
+        i += len;
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (cp <= ' ' || TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+        top = std::min(top, baseline - maxy);
+        bottom = std::max(bottom, baseline - miny);
+      }
+    }
+  }
+  if (bottom <= top) return {};
+  const float scale = Canvas::Scale();
+  const float w = float(layout.width) / scale, h = float(layout.height) / scale;
+  const Rect r = LocalRect();
+  const int h_align = int(alignment) % 3, v_align = int(alignment) / 3;
+  const float x = h_align == 0 ? r.x : h_align == 1 ? r.x + (r.w - w) * 0.5f : r.xMax() - w;
+  const float y = v_align == 0 ? r.yMax() - h : v_align == 1 ? r.y + (r.h - h) * 0.5f : r.y;
+  // The texture's top edge is y + h (y grows upward).
+  return {x, y + h - float(bottom) / scale, w, float(bottom - top) / scale};
+}
+
 int Text::MissingGlyphs(std::string* which) {
   const Key k = CurrentKey();
   const Fit fit = FitToBox(k);

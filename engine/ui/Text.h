@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/Color.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/Widget.h"
 
@@ -44,6 +45,9 @@ class Text : public Widget {
   // The size the text is drawn at (best fit applied) and the size of what it draws, in layout units.
   float DrawnFontSize();
   Vec2 DrawnSize();
+  // Where the drawn letters' ink lies, in the node's local units (as LocalRect), placed by the alignment;
+  // empty when nothing draws.
+  Rect InkRect();
   // Characters no face has a glyph for (each would show as the missing-glyph box); their code points as
   // "U+XXXX" in `which` when given.
   int MissingGlyphs(std::string* which = nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/app/App.h"
 #include "engine/app/StepFrame.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/automation/Automation.h"
@@ -78,7 +79,8 @@ TEST_F(MainSceneTest, EscapeGoesToTheTopmostPopup) {
   Steps(2);
   Key("Escape");  // no popup open: the title asks whether to quit
   ASSERT_TRUE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_QUIT));
-  Key("F6");  // developer key: the stage result
+  ui->OpenPopup(UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE);  // as the developer key F6 does
+  Steps(1);
   ASSERT_TRUE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_STAGE));
   EXPECT_TRUE(ui->m_trans_back->IsActiveSelf());
   PopupBase* popup = ui->m_list_open_popup.back();
@@ -90,6 +92,8 @@ TEST_F(MainSceneTest, EscapeGoesToTheTopmostPopup) {
 }
 
 TEST_F(MainSceneTest, DeveloperKeysOpenEachResultPopup) {
+  if (!engine::App::DeveloperEntries())
+    GTEST_SKIP() << "needs the developer keys: configure with -DHEXFIT_DEVELOPER_ENTRIES=ON";
   Steps(2);
   Key("F7");
   EXPECT_TRUE(ui->isOpenPopup(UIManager::POPUP_TYPE::POPUP_RESULT_CLEAR_HINT_STAGE));

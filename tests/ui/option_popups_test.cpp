@@ -241,4 +241,32 @@ TEST_F(OptionPopupsTest, QuitButtonEndsTheApp) {
   EXPECT_TRUE(engine::Log::Seen("App: quit ignored"));
 }
 
+// The language button changes every text on screen at once, the popup below included, and a popup shown
+// later reads the new language.
+TEST_F(OptionPopupsTest, LanguageChangeReachesTextsShownNowAndLater) {
+  DataManager& hub = DataManager::Instance();
+  hub.SetLanguage(SystemLanguage::English);
+  auto* quit = Open<PopupQuit>(POPUP_TYPE::POPUP_QUIT);
+  ASSERT_NE(quit, nullptr);
+  OpenClip();
+  Click(quit->m_btn_cancel);
+  StepSeconds(0.5f);
+  hub.SetNoticeType(NOTICE_TYPE::OPEN_MODE_LACK_STAR);
+  hub.stage->SetSelectedMode(MODE_TYPE::DOUBLE);
+  ui->OpenPopup(POPUP_TYPE::POPUP_NOTICE);
+  engine::Text* top = ui->m_list_open_popup.back()->node()->Find("Top")->GetComponent<engine::Text>();
+  const std::string english_top = top->text();
+  auto* option = Open<PopupOption>(POPUP_TYPE::POPUP_OPTION);
+  ASSERT_NE(option, nullptr);
+  OpenClip();
+  Click(option->m_btn_language);  // English -> Korean
+  ASSERT_EQ(hub.m_language, SystemLanguage::Korean);
+  EXPECT_EQ(option->m_text_language->text(), "언어");
+  EXPECT_NE(top->text(), english_top);  // the notice below follows at once
+  Click(option->m_btn_back);
+  StepSeconds(0.5f);
+  ui->OpenPopup(POPUP_TYPE::POPUP_QUIT);
+  EXPECT_EQ(quit->m_text_explain->text(), "게임을 종료할까요?");
+}
+
 }  // namespace
