@@ -11,6 +11,7 @@
 #include "data/DataManager.h"
 #include "data/ProgressDump.h"
 #include "data/SystemLanguage.h"
+#include "data/TranslateManager.h"
 #include "engine/app/App.h"
 #include "engine/automation/Automation.h"
 #include "engine/base/Connection.h"
@@ -99,9 +100,8 @@ void RegisterScenes() {
   RegisterTermsStates();
   FollowLanguageWithFonts();
   WireCloudSave();
-  // A desktop or browser has no share sheet: the shared text goes to the clipboard for the player to paste.
-  ShareClass::SetShareSheet(
-      [](const std::string&, const std::string& text) { return engine::Device::SetClipboard(text); });
+  // Where the platform has no share sheet the text goes to the clipboard, and a notice says so.
+  ShareClass::SetCopiedMessage([] { return TranslateManager::Instance().GetLanguageText("Share_Copied"); });
   // The first scene decides whether a consent comes before the loading scene.
   engine::SceneManager::Register(InitScene::kSceneName, BuildInitScene);
   engine::SceneManager::Register("TermsKR", BuildTermsKRScene);

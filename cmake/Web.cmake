@@ -5,7 +5,7 @@
 # SDL2 port is never used: it would download its sources at build time.
 #
 # The host tools cannot run as wasm, so the web build takes its baked assets from a native build's bake step
-# (HEXFIT_WEB_BAKED_FROM, by default build/test/assets_baked, which tools/test.sh produces) and preloads them.
+# (HEXFIT_WEB_BAKED_FROM, by default build/test/assets_baked, which tools/test.sh produces) and packs them.
 
 set(HEXFIT_WEB_PREFIX_DEFAULT "$ENV{HEXFIT_WEB_PREFIX}")
 if(NOT HEXFIT_WEB_PREFIX_DEFAULT)
@@ -62,21 +62,63 @@ file(WRITE "${HEXFIT_WEB_JS_FUNCS}" "$autoResumeAudioContext\n$dynCall\n")
 # code that finds them needs no browser case.
 function(hexfit_web_executable target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
-  # (SHELL: keeps CMake from merging the repeated --preload-file flags.)
-  set(preload "SHELL:--preload-file ${HEXFIT_SOURCE_ASSETS}@${HEXFIT_SOURCE_ASSETS}")
+  # The data package: one gzipped tar of the asset roots at the same paths the native build uses, which
+  # the page fetches beside the wasm and unpacks into the file system before main (web/shell.js and
+  # engine/web/package.pre.js). Gzip over the whole package shrinks the tables many times and the file list
+  # to nothing. Left out: the full and half-size atlas pages (the browser draws the 256-colour set in
+  # atlas/palette/) and the CJK fonts, which the game fetches from fonts/ beside the page when a CJK
+  # language is chosen.
+  set(listing "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/hexfit-data-files.txt")
+  set(files)
+  file(GLOB_RECURSE source_files CONFIGURE_DEPENDS "${HEXFIT_SOURCE_ASSETS}/*")
+  list(APPEND files ${source_files})
+  set(cjk_fonts)
   if(EXISTS "${HEXFIT_WEB_BAKED_FROM}")
-    list(APPEND preload "SHELL:--preload-file ${HEXFIT_WEB_BAKED_FROM}@${HEXFIT_BAKED_ASSETS}")
-    # A page drawn at the device's pixel ratio wants the full atlas pages; the half-size set stays out.
-    list(APPEND preload "SHELL:--exclude-file *_half.png")
+    file(GLOB_RECURSE baked_files CONFIGURE_DEPENDS "${HEXFIT_WEB_BAKED_FROM}/*")
+    foreach(f IN LISTS baked_files)
+      file(RELATIVE_PATH rel "${HEXFIT_WEB_BAKED_FROM}" "${f}")
+      if(rel MATCHES "^atlas/atlas_[^/]*\\.png$")
+        continue()
+      elseif(rel MATCHES "^fonts/NotoSansCJK")
+        list(APPEND cjk_fonts "${f}")
+        continue()
+      endif()
+      list(APPEND files "${f}")
+    endforeach()
   else()
     message(WARNING "No baked assets at ${HEXFIT_WEB_BAKED_FROM}: build the native test preset first "
       "(cmake --preset test && cmake --build --preset test); the page will lack the atlas, fonts and sounds.")
   endif()
+  # Paths in the tar are absolute paths without their leading slash: the baked folder is packed where the
+  # game looks for it (HEXFIT_BAKED_ASSETS), through a link of that name in the build folder.
+  set(baked_link "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/hexfit-data-root")
+  set(lines "")
+  foreach(f IN LISTS files)
+    string(REPLACE "${HEXFIT_WEB_BAKED_FROM}/" "${HEXFIT_BAKED_ASSETS}/" packed "${f}")
+    string(REGEX REPLACE "^/" "" packed "${packed}")
+    string(APPEND lines "${packed}\n")
+  endforeach()
+  file(WRITE "${listing}" "${lines}")
+  set(data "$<TARGET_FILE_DIR:${target}>/hexfit.data")
+  # The baked folder is packed under the path the game reads it from: a stand-in root in the build folder
+  # links the source assets and the baked folder at their game paths.
+  get_filename_component(source_parent "${HEXFIT_SOURCE_ASSETS}" DIRECTORY)
+  get_filename_component(baked_parent "${HEXFIT_BAKED_ASSETS}" DIRECTORY)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E rm -rf "${baked_link}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${baked_link}${source_parent}" "${baked_link}${baked_parent}"
+    COMMAND ${CMAKE_COMMAND} -E create_symlink "${HEXFIT_SOURCE_ASSETS}" "${baked_link}${HEXFIT_SOURCE_ASSETS}"
+    COMMAND ${CMAKE_COMMAND} -E create_symlink "${HEXFIT_WEB_BAKED_FROM}" "${baked_link}${HEXFIT_BAKED_ASSETS}"
+    COMMAND ${CMAKE_COMMAND} -E chdir "${baked_link}" ${CMAKE_COMMAND} -E tar cfz "${data}" --format=pax
+      "--files-from=${listing}"
+    VERBATIM)
+  if(cjk_fonts)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E make_directory "$<TARGET_FILE_DIR:${target}>/fonts"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${cjk_fonts} "$<TARGET_FILE_DIR:${target}>/fonts"
+      VERBATIM)
+  endif()
   target_link_options(${target} PRIVATE
-    ${preload}
-    # The package is LZ4-compressed (the JSON tables shrink several times; the PNG atlas and fonts barely)
-    # and files are decompressed chunk by chunk when read, so the data also stays small in memory.
-    "SHELL:-s LZ4=1"
     # The size build's last optimisation runs at -Oz (0.1 MB less wasm than -Os; the code stays -Os).
     "$<$<CONFIG:MinSizeRel>:-Oz>"
     "SHELL:-s ALLOW_MEMORY_GROWTH=1"
@@ -85,20 +127,17 @@ function(hexfit_web_executable target)
     "-lidbfs.js"
     "SHELL:-s EXIT_RUNTIME=0"
     "SHELL:-s ENVIRONMENT=web"
-    "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','ccall','cwrap','UTF8ToString']"
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','ccall','cwrap','UTF8ToString','addRunDependency','removeRunDependency']"
     "SHELL:-s EXPORTED_FUNCTIONS=['_main','_hexfit_web_start','_hexfit_web_back','_hexfit_web_state','_hexfit_web_node_point']"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/engine/web/storage.pre.js"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/engine/web/package.pre.js"
     "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${HEXFIT_WEB_JS_FUNCS}"
     "SHELL:-s MIN_WEBGL_VERSION=1"
     "SHELL:-s MAX_WEBGL_VERSION=2")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/engine/web/storage.pre.js")
-  # Relink when the assets change (the preload packs them into hexfit.data).
-  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${HEXFIT_SOURCE_ASSETS}/*")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files})
-  if(EXISTS "${HEXFIT_WEB_BAKED_FROM}")
-    file(GLOB_RECURSE baked_files CONFIGURE_DEPENDS "${HEXFIT_WEB_BAKED_FROM}/*")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${baked_files})
-  endif()
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/engine/web/storage.pre.js"
+    "${CMAKE_SOURCE_DIR}/engine/web/package.pre.js")
+  # Relink (and so repack) when the assets change.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${source_files} ${baked_files})
   # The page and its script beside the outputs.
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/index.html"

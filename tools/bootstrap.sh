@@ -16,7 +16,7 @@ packages=(
   # the fuzz preset: Debian's clang and its runtime libraries (libFuzzer, the sanitizers)
   clang libclang-rt-dev
   # asset baking (art and sound)
-  libcairo2-dev libpango1.0-dev libharfbuzz-dev librsvg2-dev vorbis-tools
+  libcairo2-dev libpango1.0-dev libharfbuzz-dev librsvg2-dev vorbis-tools libimagequant-dev libpng-dev
 )
 if [[ " $* " == *" --web "* ]]; then
   packages+=(emscripten chromium nodejs npm dpkg-dev xz-utils)

@@ -26,6 +26,7 @@
 #include "services/ProgressServices.h"
 #include "ui/DebugPopupKeys.h"
 #include "ui/DebugStage.h"
+#include "ui/DebugTestScreens.h"
 #include "ui/NoticeTexts.h"
 #include "ui/ScrollAchievementItem.h"
 #include "ui/ScrollDailyItem.h"
@@ -215,11 +216,14 @@ engine::Sequence Main::Run() {
 
 void Main::Update(float /*dt*/) {
   if (!engine::Input::BackPressed()) return;
-  // A full-screen ad or one of the game service's views covers the game: the key is theirs.
+  // A full-screen ad, one of the game service's views or a developer test screen covers the game: the key
+  // is theirs.
   if (AdManager::HasInstance() && AdManager::Instance()->IsShowingFullScreen()) {
     AdManager::Instance()->BackPressed();
   } else if (GameServiceManager::Instance().IsShowingView()) {
     GameServiceManager::Instance().BackPressed();
+  } else if (DebugTestScreens::Instance() && DebugTestScreens::Instance()->IsOpen()) {
+    DebugTestScreens::Instance()->Close();
   } else {
     UIManager::Instance()->IsAndroidBackKey();
   }

@@ -11,6 +11,7 @@
 #include "play/SceneInGame.h"
 #include "ui/DebugPopupKeys.h"
 #include "ui/DebugServiceKeys.h"
+#include "ui/DebugTestScreens.h"
 #include "ui/FadeImage.h"
 #include "ui/Main.h"
 #include "ui/SoundManager.h"
@@ -32,6 +33,7 @@ engine::Node* Part(engine::Node* layout, const char* path) {
 
 void BuildMainScene(engine::Scene& scene) {
   RegisterUIComponents();
+  DebugTestScreens::RegisterComponents();
   engine::Node* canvas = engine::Canvas::CreateRoot(scene.root());
   engine::Node* layout = engine::Templates::Instantiate(kLayout, canvas);
   if (!layout) layout = canvas->CreateChild("Main");
@@ -74,10 +76,12 @@ void BuildMainScene(engine::Scene& scene) {
   if (DebugPopupKeys::Enabled()) {
     layout->AddComponent<DebugPopupKeys>();
     layout->AddComponent<DebugServiceKeys>();
+    layout->CreateChild("DebugScreens")->AddComponent<DebugTestScreens>();
   }
 }
 
 void RegisterMainScene() {
   RegisterUIComponents();
+  DebugTestScreens::RegisterComponents();
   engine::SceneManager::Register("Main", BuildMainScene);
 }

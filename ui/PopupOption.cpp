@@ -26,6 +26,7 @@ bool PopupOption::Bind() {
       .Field(m_text_language, "m_text_language", "Rows/Language/Label")
       .Field(m_text_login, "m_text_login", "Rows/Login/Label")
       .Field(m_text_save, "m_text_save", "Rows/Save/Label")
+      .Field(m_text_language_name, "m_text_language_name", "Rows/Language/Current/Name")
       .Ok();
 }
 
@@ -51,7 +52,35 @@ void PopupOption::SetLanguage() {
   if (m_text_bgm) m_text_bgm->SetText(t.GetLanguageText("Sub_Option_Sample_2"));
   if (m_text_language) m_text_language->SetText(t.GetLanguageText("Sub_Option_Sample_3"));
   if (m_text_save) m_text_save->SetText(t.GetLanguageText("Sub_Option_Sample_6"));
+  if (m_text_language_name) m_text_language_name->SetText(LanguageName(DataManager::Instance().m_language));
   CheangeLoginText();
+}
+
+const char* PopupOption::LanguageName(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::English:
+      return "English";
+    case SystemLanguage::Korean:
+      return "한국어";
+    case SystemLanguage::Spanish:
+      return "Español";
+    case SystemLanguage::Russian:
+      return "Русский";
+    case SystemLanguage::ChineseSimplified:
+      return "中文";
+    case SystemLanguage::German:
+      return "Deutsch";
+    case SystemLanguage::Japanese:
+      return "日本語";
+    case SystemLanguage::French:
+      return "Français";
+    case SystemLanguage::Indonesian:
+      return "Bahasa Indonesia";
+    case SystemLanguage::Portuguese:
+      return "Português";
+    default:
+      return "";
+  }
 }
 
 void PopupOption::CheangeLoginText() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SystemLanguage.h"
 #include "engine/base/Connection.h"
 #include "engine/templates/Binder.h"
 #include "ui/PopupBase.h"
@@ -37,6 +38,7 @@ class PopupOption : public PopupBase, public engine::Bindable {
   engine::Text* m_text_language = nullptr;
   engine::Text* m_text_login = nullptr;
   engine::Text* m_text_save = nullptr;
+  engine::Text* m_text_language_name = nullptr;  // the chosen language, in its own words
 
   bool Bind() override;
   void OnClickBack();
@@ -49,6 +51,8 @@ class PopupOption : public PopupBase, public engine::Bindable {
   void ChangeState();
   void CheangeLoginText();
   void SetLanguage();
+  // The name of a selectable language in that language ("한국어", "Español"); "" for any other.
+  static const char* LanguageName(SystemLanguage language);
   void AddButtonEvent();
   void RemoveButtonEvent();
 

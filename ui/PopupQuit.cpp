@@ -84,5 +84,5 @@ void PopupQuit::OnClickCancel() {
 
 void PopupQuit::OnClickMoreGame() {
   SoundManager::Instance()->PlayUISound(SoundManager::SOUND_UI_TYPE::OK);
-  engine::Device::OpenUrl(StoreLinks::kDeveloperPageQuit);
+  engine::Device::OpenUrl(StoreLinks::DeveloperPageQuit());
 }

@@ -255,17 +255,17 @@ void SceneTitle::OnClickAchievement() {
 
 void SceneTitle::OnClickShare() {
   ButtonSound();
-  ShareClass::ShareAndroidText("", StoreLinks::kStorePageWeb);
+  ShareClass::ShareAndroidText("", StoreLinks::StorePageWeb());
 }
 
 void SceneTitle::OnClickMoreGame() {
   ButtonSound();
-  engine::Device::OpenUrl(StoreLinks::kDeveloperPage);
+  engine::Device::OpenUrl(StoreLinks::DeveloperPage());
 }
 
 void SceneTitle::OnClickRating() {
   ButtonSound();
-  engine::Device::OpenUrl(StoreLinks::kRatingPage);
+  engine::Device::OpenUrl(StoreLinks::RatingPage());
 }
 
 void SceneTitle::AndroidBackKey() {

@@ -52,10 +52,10 @@ void ScrollStageItem::OnClickAds() {
   if (!m_item_data || !m_item_data->isShowAds) return;
   switch (m_item_data->inhouse_type) {
     case IN_HOUSE_ADS_TYPE::LANTERN:
-      engine::Device::OpenUrl(StoreLinks::kLanternPage);
+      engine::Device::OpenUrl(StoreLinks::LanternPage());
       break;
     case IN_HOUSE_ADS_TYPE::ORCHARD:
-      engine::Device::OpenUrl(StoreLinks::kOrchardPage);
+      engine::Device::OpenUrl(StoreLinks::OrchardPage());
       break;
     case IN_HOUSE_ADS_TYPE::HINT:
       UIManager::Instance()->OpenPopup(UIManager::POPUP_TYPE::POPUP_HINT_VIDEO);

@@ -56,7 +56,7 @@ void TermsEU::OnChangeAccept(bool isOn) {
 }
 
 void TermsEU::OnClickPolicy() {
-  engine::Device::OpenUrl(StoreLinks::kPrivacyPolicy);
+  engine::Device::OpenUrl(StoreLinks::PrivacyPage());
 }
 
 void TermsEU::OnClickOK() {

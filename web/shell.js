@@ -42,13 +42,6 @@
   function setStatus(text) {
     if (started && !status.classList.contains('error')) return;
     if (/^Running/.test(text || '')) text = '';
-    const m = /^Downloading data\.\.\. \((\d+)\/(\d+)\)/.exec(text || '');
-    if (m) {
-      const share = Number(m[1]) / Math.max(1, Number(m[2]));
-      text = 'Loading… ' + Math.floor(100 * share) + '%';
-      // The page's bar covers the download; the game's own loading screen takes over from there.
-      if (splashFill) splashFill.style.width = (93 * share).toFixed(1) + '%';
-    }
     status.textContent = text || '';
     status.style.display = text ? 'block' : 'none';
   }
@@ -100,14 +93,86 @@
     });
   });
 
+  // --- data package -------------------------------------------------------------------------------------
+  // hexfit.data is one gzipped tar of the game's assets; it downloads beside the wasm (the bar shows how
+  // far), the browser unzips it as it arrives, and engine/web/package.pre.js writes its files before main.
+  function showProgress(got, total) {
+    if (started || !total) return;
+    const share = Math.min(1, got / total);
+    if (splashFill) splashFill.style.width = (93 * share).toFixed(1) + '%';
+    setStatus('Loading… ' + Math.floor(100 * share) + '%');
+  }
+  // A tar's regular files as {path, data}; long paths come as pax ('x') or GNU ('L') records before them.
+  function untar(bytes) {
+    const files = [];
+    const text = new TextDecoder();
+    const field = (at, n) => {
+      let end = at;
+      while (end < at + n && bytes[end]) end++;
+      return text.decode(bytes.subarray(at, end));
+    };
+    let pos = 0, longPath = null;
+    while (pos + 512 <= bytes.length && bytes[pos] !== 0) {
+      const size = parseInt(field(pos + 124, 12).trim() || '0', 8);
+      const type = bytes[pos + 156];
+      const prefix = field(pos + 345, 155);
+      const body = pos + 512;
+      if (body + size > bytes.length) throw new Error('hexfit.data is cut short');
+      if (type === 0x78 /* x */) {
+        let at = body;
+        while (at < body + size) {
+          const space = bytes.indexOf(0x20, at);
+          const length = parseInt(text.decode(bytes.subarray(at, space)), 10);
+          if (!(length > 0)) break;
+          const record = text.decode(bytes.subarray(space + 1, at + length - 1));
+          const eq = record.indexOf('=');
+          if (record.slice(0, eq) === 'path') longPath = record.slice(eq + 1);
+          at += length;
+        }
+      } else if (type === 0x4c /* L */) {
+        longPath = field(body, size);
+      } else {
+        if (type === 0x30 /* 0 */ || type === 0) {
+          const name = longPath || (prefix ? prefix + '/' : '') + field(pos, 100);
+          files.push({path: '/' + name.replace(/^\/+/, ''), data: bytes.subarray(body, body + size)});
+        }
+        longPath = null;
+      }
+      pos = body + Math.ceil(size / 512) * 512;
+    }
+    return files;
+  }
+  function fetchPackage() {
+    return fetch('hexfit.data').then(function (res) {
+      if (!res.ok) throw new Error('hexfit.data: HTTP ' + res.status);
+      const total = Number(res.headers.get('Content-Length')) || 0;
+      let got = 0;
+      const counted = res.body.pipeThrough(new TransformStream({
+        transform(chunk, out) {
+          got += chunk.length;
+          showProgress(got, total);
+          out.enqueue(chunk);
+        },
+      }));
+      return new Response(counted.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+    }).then(function (buffer) {
+      return untar(new Uint8Array(buffer));
+    });
+  }
+  const hexfitPackage = fetchPackage();
+  hexfitPackage.catch(function (e) {
+    fail('The game data could not be loaded: ' + e.message + '. Reload the page to try again.');
+  });
+
   window.Module = {
+    hexfitPackage: hexfitPackage,
     canvas: canvas,
     arguments: args,
     print: forward,
     printErr: forward,
     setStatus: setStatus,
     monitorRunDependencies: function (left) {
-      if (left > 0 && !started) setStatus('Loading…');
+      if (left > 0 && !started && !status.textContent) setStatus('Loading…');
     },
     postRun: [function () {
       started = true;

@@ -524,6 +524,10 @@ int App::Main(int argc, char** argv, Config config) {
                          MillisecondsSinceProcessStart()));
   Audio::Open(o.headless);
   Log::Debug(fmt::format("App: audio open {:.0f} ms after start", MillisecondsSinceProcessStart()));
+#ifdef __EMSCRIPTEN__
+  o.palette_pages = true;  // the browser downloads the 256-colour pages only
+#endif
+  Atlas::SetPalettePages(o.palette_pages);
   Atlas::Load();
   Fonts::Load();
   ComponentRegistry::RegisterEngineComponents();

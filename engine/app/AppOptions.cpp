@@ -26,7 +26,7 @@ const char* AppUsage() {
   return "usage: hexfit [--headless] [--size WxH] [--fixed-dt S] [--frames N] [--seconds S]\n"
          "              [--script FILE] [--out DIR] [--seed N] [--data-dir DIR] [--assets DIR]\n"
          "              [--bench-frames N] [--start-scene NAME] [--country XX] [--check-templates] "
-         "[--debug]\n";
+         "[--debug]\n              [--palette-pages]\n";
 }
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
@@ -47,6 +47,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       o.debug = true;
     } else if (flag == "--check-templates") {
       o.check_templates = true;
+    } else if (flag == "--palette-pages") {
+      o.palette_pages = true;
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
     } else if (flag == "--size") {

@@ -22,6 +22,7 @@ struct AppOptions {
   std::string start_scene;               // --start-scene NAME
   std::string country;                   // --country XX
   bool debug = false;                    // --debug: debug log lines on stderr
+  bool palette_pages = false;            // --palette-pages: draw the 256-colour pages the browser downloads
   bool check_templates = false;          // --check-templates: build and bind every view template, then exit
   bool help = false;
 };

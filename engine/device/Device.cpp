@@ -5,9 +5,35 @@
 #include <cctype>
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/device/AndroidBridge.h"
+
+#ifdef __EMSCRIPTEN__
+// The page's share function where the browser has one; 0 when there is none. A sheet the player dismisses
+// is not an error; one the browser refuses (no recent tap, say) copies the text instead.
+EM_JS(int, hexfit_web_share, (const char* title, const char* text), {
+  if (!navigator.share) return 0;
+  var body = UTF8ToString(text);
+  try {
+    navigator.share({title : UTF8ToString(title), text : body}).catch(function(e) {
+      if (e && e.name != "AbortError" && navigator.clipboard) navigator.clipboard.writeText(body);
+    });
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+// The system clipboard, where the page may write it; SDL keeps its own copy as well.
+EM_JS(void, hexfit_web_copy, (const char* text), {
+  if (navigator.clipboard && navigator.clipboard.writeText)
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(function(){});
+});
+#endif
 
 namespace engine {
 namespace {
@@ -116,6 +142,17 @@ bool Device::SetClipboard(std::string_view text) {
   HeadlessClipboard() = std::string(text);
   if (App::Headless() || !SDL_WasInit(SDL_INIT_VIDEO)) return true;
   return SDL_SetClipboardText(HeadlessClipboard().c_str()) == 0;
+}
+
+Device::ShareOutcome Device::ShareText(std::string_view title, std::string_view text) {
+  if (AndroidBridge::Available())
+    return AndroidBridge::ShareText(title, text) ? ShareOutcome::SHARE_SHEET : ShareOutcome::NOT_SHARED;
+#ifdef __EMSCRIPTEN__
+  const std::string t(title), body(text);
+  if (hexfit_web_share(t.c_str(), body.c_str())) return ShareOutcome::SHARE_SHEET;
+  hexfit_web_copy(body.c_str());
+#endif
+  return SetClipboard(text) ? ShareOutcome::CLIPBOARD : ShareOutcome::NOT_SHARED;
 }
 
 std::string Device::Clipboard() {

@@ -21,6 +21,10 @@ class Device {
   // Replaces the platform call (tests; headless runs only log the address).
   static void SetOpenUrlHook(std::function<bool(const std::string&)> hook);
   static bool SetClipboard(std::string_view text);
+  // Shares a text the way the platform can: the system share sheet on a phone and in a browser that has
+  // one (both return at once; what the player chose is not known), else the clipboard.
+  enum class ShareOutcome { NOT_SHARED, SHARE_SHEET, CLIPBOARD };
+  static ShareOutcome ShareText(std::string_view title, std::string_view text);
   static std::string Clipboard();
   // The screen never dims or sleeps while `awake` (the app starts so).
   static void KeepScreenAwake(bool awake);

@@ -18,6 +18,8 @@ namespace engine {
 namespace {
 
 struct AtlasState {
+  bool use_palette = false;
+  bool palette = false;  // the loaded atlas draws its palette pages
   bool loaded = false;
   int generation = 0;
   float scale = 1;
@@ -85,6 +87,15 @@ bool Atlas::LoadFile(const std::string& json_path) {
       a.half_pages.clear();
     }
   }
+  std::vector<std::string> palette_pages;
+  if (a.use_palette && doc.contains("palette_pages") && doc["palette_pages"].is_array())
+    for (const auto& p : doc["palette_pages"])
+      if (p.is_string()) palette_pages.push_back(p.get<std::string>());
+  a.palette = !palette_pages.empty();
+  if (a.palette) {
+    a.pages = palette_pages;
+    a.half_pages.clear();
+  }
   for (auto it = doc["sprites"].begin(); it != doc["sprites"].end(); ++it) {
     const auto& s = it.value();
     if (!s.is_object()) continue;
@@ -98,6 +109,12 @@ bool Atlas::LoadFile(const std::string& json_path) {
       for (int i = 0; i < 4; ++i)
         sprite.border[i] = s["border"][size_t(i)].is_number() ? s["border"][size_t(i)].get<int>() : 0;
     sprite.opaque = s.value("opaque", false);
+    if (a.palette && s.contains("palette") && s["palette"].is_object()) {
+      const auto& moved = s["palette"];
+      sprite.page = moved.value("page", sprite.page);
+      sprite.x = moved.value("x", sprite.x);
+      sprite.y = moved.value("y", sprite.y);
+    }
     // On the half pages the sprite covers every half pixel it touches; its extruded edge fills the rest.
     auto half_floor = [](int v) { return v >= 0 ? v / 2 : -((1 - v) / 2); };
     sprite.half.x = half_floor(sprite.x);
@@ -113,7 +130,8 @@ bool Atlas::LoadFile(const std::string& json_path) {
   }
   a.loaded = true;
   ++a.generation;
-  Log::Infof("Atlas: {} sprites on {} pages", a.sprites.size(), a.pages.size());
+  Log::Infof("Atlas: {} sprites on {} {}pages", a.sprites.size(), a.pages.size(),
+             a.palette ? "palette " : "");
   return true;
 }
 
@@ -127,12 +145,21 @@ void Atlas::Clear() {
   a.pages.clear();
   a.half_pages.clear();
   a.half_missing = false;
+  a.palette = false;
   a.failed_pages.clear();
   a.sprites.clear();
   a.reported_missing.clear();
   a.loaded = false;
   a.scale = 1;
   ++a.generation;
+}
+
+void Atlas::SetPalettePages(bool use) {
+  A().use_palette = use;
+}
+
+bool Atlas::DrawsPalettePages() {
+  return A().palette;
 }
 
 int Atlas::Generation() {

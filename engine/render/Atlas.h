@@ -1,14 +1,16 @@
 #pragma once
 // The sprite atlas baked by the art tools: "<asset root>/atlas/atlas.json" =
 //   {"scale": 2, "pages": ["atlas_0.png", ...],
-//    "half_pages": ["atlas_0_half.png", ...],
+//    "half_pages": ["atlas_0_half.png", ...], "palette_pages": ["palette/atlas_0.png", ...],
 //    "sprites": {"name": {"page": 0, "x": 0, "y": 0, "w": 64, "h": 64, "border": [l, b, r, t], "opaque":
-//    true}}}
+//    true, "palette": {"page": 6, "x": 2, "y": 2}}}}
 // Positions and borders are in page pixels; a sprite's native size in layout units is its pixel size
 // divided by the scale. "opaque" sprites have no transparent pixel, so they are drawn without blending.
 // The half pages (optional) are the same pages at half the size; they are drawn whenever a layout unit
-// covers at most one screen pixel, where the full pages would only be sampled down. A missing sprite name
-// is logged once and draws nothing.
+// covers at most one screen pixel, where the full pages would only be sampled down. The palette pages
+// (optional) are the full pages in 256 colours, for the browser's download; a sprite that would not look the
+// same in its page's palette lies elsewhere in that set ("palette" gives where). A missing sprite name is
+// logged once and draws nothing.
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,10 @@ class Atlas {
   static bool LoadFile(const std::string& json_path);
   static bool Loaded();
   static void Clear();
+  // With true, the loads that follow draw the palette pages in place of the full ones (and no half pages)
+  // when the atlas has them.
+  static void SetPalettePages(bool use);
+  static bool DrawsPalettePages();
   // Bumped whenever the atlas is (re)loaded, so holders of Sprite pointers look them up again.
   static int Generation();
 

@@ -2,6 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -10,6 +15,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -31,6 +37,7 @@ struct FontState {
   FontFace faces[2][kColumns];
   std::vector<OpenFont> open;
   std::vector<std::pair<int, int>> failed;  // (style, column) already reported
+  std::vector<std::string> fetching;        // font files on their way (the browser's CJK faces)
 };
 
 FontState& F() {
@@ -68,6 +75,34 @@ void CloseAll(FontState& f) {
   f.open.clear();
   f.failed.clear();
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser's package leaves the large CJK faces out: the first text in such a language fetches its file
+// from fonts/ beside the page into the place the table names; its texts draw once it is there.
+void FetchDone(const char* file) {
+  FontState& f = F();
+  std::erase(f.fetching, std::string(file));
+  Log::Infof("Fonts: fetched {}", file);
+  ++f.generation;  // texts laid out without the face try again
+  Renderer::MarkContentChanged();
+}
+
+void FetchFailed(const char* file) {
+  std::erase(F().fetching, std::string(file));
+  Log::Errorf("Fonts: cannot fetch {}", file);
+}
+
+// True while the face's file is on its way (its texts wait).
+bool Fetching(FontState& f, const std::string& file) {
+  if (std::find(f.fetching.begin(), f.fetching.end(), file) != f.fetching.end()) return true;
+  if (Files::Exists(file)) return false;
+  f.fetching.push_back(file);
+  const std::string url = "fonts/" + file.substr(file.rfind('/') + 1);
+  Log::Infof("Fonts: fetching {}", url);
+  emscripten_async_wget(url.c_str(), file.c_str(), FetchDone, FetchFailed);
+  return true;
+}
+#endif
 
 }  // namespace
 
@@ -136,6 +171,9 @@ TTF_Font* Fonts::Get(std::string_view style, std::string_view language, int pixe
   for (const auto& o : f.open)
     if (o.style == s && o.column == c && o.size == pixel_size) return o.font;
   const FontFace& face = f.faces[s][c];
+#ifdef __EMSCRIPTEN__
+  if (Fetching(f, face.file)) return nullptr;
+#endif
   TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixel_size, face.index);
   if (!font) {
     bool reported = false;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "ArtFiles.h"
+#include "tools/bake/PaletteBound.h"
 
 namespace {
 
@@ -21,9 +23,9 @@ struct SurfaceFree {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-std::vector<Surface> LoadPages(const nlohmann::json& atlas) {
+std::vector<Surface> LoadPages(const nlohmann::json& atlas, const char* set = "pages") {
   std::vector<Surface> pages;
-  for (const auto& file : atlas.at("pages")) {
+  for (const auto& file : atlas.at(set)) {
     SDL_Surface* raw = IMG_Load((kBaked + "/atlas/" + file.get<std::string>()).c_str());
     if (!raw) return {};
     pages.emplace_back(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
@@ -81,6 +83,36 @@ TEST_F(AtlasTest, EverySpriteLiesOnItsPageWithPaddingAndHasInk) {
       EXPECT_LT(b[1].get<int>() + b[3].get<int>(), h);
     }
   }
+}
+
+// The browser's pages: every sprite, where the palette set puts it, looks as it does on the full pages
+// (within the bake's bound), and the set is well under half the full pages' download.
+TEST_F(AtlasTest, PaletteSetKeepsEverySpriteWithinTheBound) {
+  const std::vector<Surface> palette = LoadPages(atlas, "palette_pages");
+  ASSERT_FALSE(palette.empty()) << IMG_GetError();
+  for (const auto& [name, s] : atlas.at("sprites").items()) {
+    SCOPED_TRACE(name);
+    const auto& where = s.contains("palette") ? s.at("palette") : s;
+    const size_t page = where.at("page");
+    ASSERT_LT(page, palette.size());
+    SDL_Surface* full = pages[s.at("page").get<size_t>()].get();
+    SDL_Surface* pal = palette[page].get();
+    const int w = s.at("w"), h = s.at("h"), px = where.at("x"), py = where.at("y");
+    ASSERT_LE(px + w, pal->w);
+    ASSERT_LE(py + h, pal->h);
+    const auto* a = static_cast<const uint8_t*>(full->pixels) + s.at("y").get<int>() * full->pitch +
+                    s.at("x").get<int>() * 4;
+    const auto* b = static_cast<const uint8_t*>(pal->pixels) + py * pal->pitch + px * 4;
+    const bake::SpriteError e = bake::CompareSprite(a, full->pitch, b, pal->pitch, w, h);
+    EXPECT_TRUE(e.Within()) << "rms " << e.rms << ", worst square " << e.square;
+  }
+  auto bytes = [&](const char* set) {
+    uintmax_t n = 0;
+    for (const auto& file : atlas.at(set))
+      n += std::filesystem::file_size(kBaked + "/atlas/" + file.get<std::string>());
+    return n;
+  };
+  EXPECT_LT(bytes("palette_pages"), bytes("pages") * 45 / 100);
 }
 
 TEST_F(AtlasTest, SpritesDoNotOverlapEvenWithTheirPadding) {

@@ -1,6 +1,7 @@
 // The progress model: clearing stages, the bonus stages, theme rewards, opening with stars, the selection
 // and the stage timer.
 #include "DataTestSupport.h"
+#include "data/DailyData.h"
 #include "data/SaveFormat.h"
 #include "data/StaticData.h"
 
@@ -165,14 +166,17 @@ TEST_F(ProgressTest, StageTimerSkipsPausesAndLongClearsSendNoTime) {
   EXPECT_EQ(Stage().m_play_time, 1200);
   EXPECT_FALSE(engine::Log::Seen("Clear_Time CLASSIC_01_008"));
 
-  // A daily puzzle is not timed.
+  // A daily puzzle is not timed and sends no stage event: its clear goes to the daily bookkeeping.
   Hub().SetGameType(GAME_TYPE::DAILY);
   const float start = Stage().m_stage_start_time;
+  const int events = engine::Log::CountSeen("Analytics: ");
   Stage().StartStage();
   Stage().PauseGame(true);
   Advance(10);
   Stage().PauseGame(false);
   EXPECT_EQ(Stage().m_stage_start_time, start);
+  Hub().daily->CheckClearDaily();
+  EXPECT_EQ(engine::Log::CountSeen("Analytics: "), events);
 }
 
 TEST_F(ProgressTest, GameServiceProgressPercent) {

@@ -240,3 +240,41 @@ TEST_F(RenderTest, MissingHalfPagesFallBackToTheFullOnes) {
   EXPECT_FALSE(engine::Atlas::DrawsHalfPages());
   EXPECT_TRUE(engine::Log::Seen("Atlas: half pages missing"));
 }
+
+// The browser's set: its own page (blue, as a palette PNG would decode), a sprite moved to a second page
+// (yellow); the half pages are left out, and without the switch the full pages draw as before.
+TEST_F(RenderTest, PalettePagesReplaceTheFullOnesWhereTheSwitchIsOn) {
+  ASSERT_TRUE(engine::Files::MakeDirectories(dir + "/atlas/palette"));
+  const struct {
+    const char* file;
+    uint8_t r, g, b;
+  } pages[] = {{"palette/atlas_0.png", 0, 0, 255}, {"palette/atlas_more_0.png", 255, 255, 0}};
+  for (const auto& p : pages) {
+    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, p.r, p.g, p.b, 255));
+    ASSERT_EQ(IMG_SavePNG(page, (dir + "/atlas/" + p.file).c_str()), 0);
+    SDL_FreeSurface(page);
+  }
+  WriteHalfPage(dir, true);
+  ASSERT_TRUE(
+      engine::Files::WriteTextAtomic(dir + "/atlas/atlas.json", R"({"scale": 2, "pages": ["atlas_0.png"],
+      "half_pages": ["atlas_0_half.png"], "palette_pages": ["palette/atlas_0.png", "palette/atlas_more_0.png"],
+      "sprites": {"red": {"page": 0, "x": 0, "y": 0, "w": 2, "h": 2},
+                  "green": {"page": 0, "x": 2, "y": 0, "w": 2, "h": 2, "palette": {"page": 1, "x": 0, "y": 0}}}})"));
+  engine::Atlas::SetPalettePages(true);
+  ASSERT_TRUE(engine::Atlas::Load());
+  engine::Atlas::SetPalettePages(false);  // for the tests after this one; the loaded atlas keeps its set
+  Picture(canvas, "red", {-100, 0}, {100, 100});
+  Picture(canvas, "green", {100, 0}, {100, 100});
+  Draw();
+  EXPECT_TRUE(engine::Atlas::DrawsPalettePages());
+  EXPECT_FALSE(engine::Atlas::DrawsHalfPages());
+  EXPECT_EQ(At({-100, 0}), 0x0000FFu);
+  EXPECT_EQ(At({100, 0}), 0xFFFF00u);
+  ASSERT_TRUE(engine::Atlas::Load());
+  engine::Atlas::ReleaseTextures();
+  Draw();
+  EXPECT_FALSE(engine::Atlas::DrawsPalettePages());
+  EXPECT_EQ(At({-100, 0}), 0x0000FFu);  // the half page: a unit is a pixel here
+  EXPECT_TRUE(engine::Atlas::DrawsHalfPages());
+}

@@ -219,10 +219,10 @@ TEST_F(ListScreensTest, TheAdvertTurnsAtMostOnceIn120SecondsAndItsTapsLeadOut) {
     double wait;
     const char* sprite;
     const char* url;
-  } cases[] = {{0, "ad_lantern", StoreLinks::kLanternPage},
-               {60, "ad_lantern", StoreLinks::kLanternPage},
-               {61, "ad_orchard", StoreLinks::kOrchardPage},
-               {10, "ad_orchard", StoreLinks::kOrchardPage},
+  } cases[] = {{0, "ad_lantern", StoreLinks::LanternPage().c_str()},
+               {60, "ad_lantern", StoreLinks::LanternPage().c_str()},
+               {61, "ad_orchard", StoreLinks::OrchardPage().c_str()},
+               {10, "ad_orchard", StoreLinks::OrchardPage().c_str()},
                {121, "ad_hint", nullptr}};
   for (const auto& c : cases) {
     engine::Time::AdvanceRealtime(c.wait);

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "play/GameManager.h"
 #include "services/AdManager.h"
+#include "services/LocalGameService.h"
 #include "services/StoreLinks.h"
 #include "ui/MainScene.h"
 #include "ui/PopupOption.h"
@@ -109,6 +110,7 @@ TEST_F(OptionPopupsTest, LanguageButtonStepsThroughTheListAndTheLabelsFollow) {
   EXPECT_EQ(engine::Prefs::GetInt(DataManager::KEY_GET_LANGUAGE, 0), int(SystemLanguage::Spanish));
   EXPECT_EQ(p->m_text_bgm->text(), Text("Sub_Option_Sample_2"));
   EXPECT_EQ(p->m_text_bgm->text(), "Música");
+  EXPECT_EQ(p->m_text_language_name->text(), "Español");
   hub.SetLanguage(SystemLanguage::Portuguese);
   Click(p->m_btn_language);
   EXPECT_EQ(hub.m_language, SystemLanguage::English);  // after the last comes the first
@@ -147,6 +149,22 @@ TEST_F(OptionPopupsTest, FailedSignInLeavesTheCheckOffAndTheSignInLabel) {
   Click(p->m_btn_login);
   StepSeconds(0.5f);
   EXPECT_EQ(GameServiceManager::Instance().LoginAttempts(), attempts + 1);
+  EXPECT_FALSE(p->m_obj_check_login->IsActiveSelf());
+  EXPECT_EQ(p->m_text_login->text(), Text("Sub_Option_Sample_5"));
+}
+
+TEST_F(OptionPopupsTest, SigningInAndOutWithTheLocalServiceMovesTheSwitchAtOnce) {
+  GameServiceManager& service = GameServiceManager::Instance();
+  service.Init(std::make_unique<LocalGameService>(GameServiceConfig{}));
+  auto* p = Open<PopupOption>(POPUP_TYPE::POPUP_OPTION);
+  ASSERT_NE(p, nullptr);
+  OpenClip();
+  Click(p->m_btn_login);
+  EXPECT_TRUE(service.IsLogin());
+  EXPECT_TRUE(p->m_obj_check_login->IsActiveSelf());
+  EXPECT_EQ(p->m_text_login->text(), Text("Sub_Option_Sample_4"));
+  // Signed out from elsewhere while the popup is open: the listener refreshes the switch.
+  service.Logout();
   EXPECT_FALSE(p->m_obj_check_login->IsActiveSelf());
   EXPECT_EQ(p->m_text_login->text(), Text("Sub_Option_Sample_5"));
 }
@@ -218,7 +236,7 @@ TEST_F(OptionPopupsTest, QuitPopupShowsTheBigBannerUntilItsCloseClipEnds) {
     return true;
   });
   Click(p->m_btn_more_game);
-  EXPECT_EQ(opened, std::vector<std::string>{StoreLinks::kDeveloperPageQuit});
+  EXPECT_EQ(opened, std::vector<std::string>{StoreLinks::DeveloperPageQuit()});
   EXPECT_EQ(p->m_popup_anim_state, STATE::OPEN_COMPLETE);  // it stays open
   Click(p->m_btn_cancel);
   Steps(3);  // the close clip plays: the big banner stays

@@ -171,6 +171,17 @@ async function main() {
     await tapNode(BONUS_OK, 'the daily bonus OK button');
     check(await waitState('ui.popups', '-'), 'the daily bonus closes');
     await shot('way-in-1-title.png');
+    // The share button: the page's share function where the browser has one, else the clipboard and a
+    // short notice that says so.
+    const hasShare = await page.evaluate(() => !!navigator.share);
+    await tapNode('Canvas/SceneRoot/SceneTitle/Menu/Share', 'the title\'s share button');
+    if (hasShare) {
+      check(await until(async () => logged('Share: handed to the share sheet'), 5000), 'the share button opens the page\'s share sheet');
+    } else {
+      check(await waitState('share.notice', 'Link copied. Paste it to share.'), 'without a share sheet the link is copied and a notice says so');
+      await shot('way-in-1b-share-notice.png');
+      check(await waitState('share.notice', '', 5000), 'the notice leaves after its time');
+    }
 
     await tapNode(TITLE_CLASSIC, 'the Classic button');
     check(await waitState('ui.scene', 'SceneThemeList'), 'a tap on Classic opens the theme list');
@@ -214,6 +225,15 @@ async function main() {
     await settle();
     check(await waitState('ui.stage_buttons', '1:star,2:next,3:lock,4:lock'), 'the list shows stage 1 cleared with its star and stage 2 open');
     await shot('way-in-7-stages-after.png');
+    // The analytics files live in the persisted data folder: after a reload the game reads back the
+    // last event it wrote before.
+    const lastEvent = await state('analytics.cloud_last');
+    check(/^Start_Stage CLASSIC01=002$/.test(lastEvent || ''), `the analytics file holds the stage start (${lastEvent})`);
+    check(lines.some((l) => /AnalyticsManager Init: events go to \/libsdl\//.test(l)), 'the analytics files are in the persisted folder');
+    const mains = lines.filter((l) => l.includes('Scene: Main')).length;
+    await page.reload({waitUntil: 'load'});
+    check(await until(async () => lines.filter((l) => l.includes('Scene: Main')).length > mains, 60000), 'the reloaded page opens the main scene');
+    check(await waitState('analytics.cloud_last', lastEvent), 'after the reload the analytics file still ends with that event');
     const errors = lines.filter((l) => /^pageerror/.test(l));
     check(errors.length === 0, `the page raised no errors${errors.length ? ': ' + errors.join(' | ') : ''}`);
   } finally {

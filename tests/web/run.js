@@ -5,7 +5,8 @@
 //   - a preference the game wrote before a reload is read back after it (IndexedDB);
 //   - the browser's back gesture stays in the page and reaches the game as its back key;
 //   - the canvas letterboxes a phone-shaped window and renders at the device pixel ratio;
-//   - without WebGL the game still runs, on SDL's software renderer.
+//   - without WebGL the game still runs, on SDL's software renderer;
+//   - a Japanese browser fetches the Japanese face, which the package leaves out, for its first text.
 // No display, no sound card, no network beyond 127.0.0.1.
 //
 // node run.js --app DIR --native HEXFIT --out DIR
@@ -40,7 +41,7 @@ const SCENE = {
 const BLOCK = 16;
 const TOLERANCE = 14;
 const MAX_DIFFERING = 0.03;
-const SIZE_BUDGET = 10 * 1000 * 1000;
+const SIZE_BUDGET = 5 * 1000 * 1000;
 
 function args() {
   const out = {};
@@ -208,7 +209,7 @@ class Game {
   }
 }
 
-async function launch(profile, extra = []) {
+async function launch(profile, extra = [], options = {}) {
   const flags = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader', '--mute-audio',
@@ -217,7 +218,7 @@ async function launch(profile, extra = []) {
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
   fs.rmSync(profile, {recursive: true, force: true});
   fs.mkdirSync(profile, {recursive: true});
-  return chromium.launchPersistentContext(profile, {
+  return chromium.launchPersistentContext(profile, Object.assign({
     executablePath: process.env.HEXFIT_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: flags.concat(extra),
@@ -225,7 +226,7 @@ async function launch(profile, extra = []) {
     deviceScaleFactor: 1,
     hasTouch: true,
     timeout: 60000,
-  });
+  }, options));
 }
 
 // Everything but the local server is refused (and reported).
@@ -267,16 +268,24 @@ async function main() {
   const out = path.resolve(opt.out);
   fs.mkdirSync(out, {recursive: true});
 
-  // Sizes of what a player downloads.
-  let total = 0;
-  for (const f of ['hexfit.wasm', 'hexfit.js', 'hexfit.data', 'index.html', 'shell.js']) {
+  // Sizes of what a player downloads (the CJK fonts only when such a language is chosen).
+  let total = 0, totalGzip = 0;
+  for (const f of ['hexfit.wasm', 'hexfit.js', 'hexfit.data', 'index.html', 'shell.js', 'logo_hexfit.png', 'bg_title.png']) {
     const file = path.join(opt.app, f);
     if (!check(fs.existsSync(file), `the build has ${f}`)) continue;
     const bytes = fs.readFileSync(file);
+    const gz = zlib.gzipSync(bytes, {level: 9}).length;
     total += bytes.length;
-    console.log(`     ${f}: ${mb(bytes.length)} (${mb(zlib.gzipSync(bytes, {level: 9}).length)} gzip)`);
+    totalGzip += gz;
+    console.log(`     ${f}: ${mb(bytes.length)} (${mb(gz)} gzip)`);
   }
-  console.log(`     total: ${mb(total)}${total > SIZE_BUDGET ? ' -- over the 10 MB aim (reported, not failed: the art and tables grow with the game)' : ''}`);
+  console.log(`     total: ${mb(total)} (${mb(totalGzip)} gzip)${total > SIZE_BUDGET ? ' -- over the 5 MB aim (reported, not failed: the art and tables grow with the game)' : ''}`);
+  const fontDir = path.join(opt.app, 'fonts');
+  if (fs.existsSync(fontDir)) {
+    const fonts = fs.readdirSync(fontDir);
+    const bytes = fonts.reduce((n, f) => n + fs.statSync(path.join(fontDir, f)).size, 0);
+    console.log(`     fonts/ (fetched when a CJK language is chosen): ${fonts.length} files, ${mb(bytes)}`);
+  }
 
   // The desktop build's headless screenshot of the same screen.
   const script = path.join(out, 'desktop.script');
@@ -485,6 +494,22 @@ async function main() {
     if (button2) {
       await soft.page.mouse.click(button2.x, button2.y);
       check(await soft.waitState(SCENE.clicks, '1'), 'and a tap still clicks the button');
+    }
+    await context.close();
+    context = null;
+
+    // --- a Japanese browser: the CJK face is not in the package; the first Japanese text fetches it ------------
+    context = await launch(path.join(profile, 'japanese'), [], {locale: 'ja-JP'});
+    await localOnly(context, origin);
+    const ja = new Game(context.pages()[0] || (await context.newPage()), 'japanese');
+    await ja.page.goto(root, {waitUntil: 'load'});
+    const fetched = await ja.waitLog('Fonts: fetched', 0, 30000);
+    check(fetched, 'a Japanese player\'s first text fetches the Japanese face from fonts/' +
+      (fetched ? '' : ` (it logged: ${ja.lines.filter((l) => l.includes('Fonts:')).join(', ') || 'nothing about fonts'})`));
+    check(!ja.logged('Fonts: cannot'), 'and no face failed to load');
+    if (await ja.waitLog('Scene: Main', 0, 20000)) {
+      await ja.frames(30);
+      await ja.shot(path.join(out, 'browser-japanese.png'));
     }
   } finally {
     if (context) await context.close().catch(() => {});

@@ -17,6 +17,7 @@
 #include "FontBake.h"
 #include "Paint.h"
 #include "Preview.h"
+#include "Quantize.h"
 #include "SpriteList.h"
 #include "SpriteSet.h"
 
@@ -36,7 +37,7 @@ int Usage() {
 }
 
 // The pictures the browser page shows while the game downloads: the loading screen's own logo and
-// background, as plain PNGs beside the page.
+// background, as PNGs beside the page.
 void WriteSplash(const bake::Atlas& atlas, const std::string& dir) {
   std::filesystem::create_directories(dir);
   for (const char* name : {"logo_hexfit", "bg_title"}) {
@@ -45,6 +46,8 @@ void WriteSplash(const bake::Atlas& atlas, const std::string& dir) {
       if (s.def->name == name) found = &s;
     if (!found) throw std::runtime_error(std::string("the splash needs the sprite ") + name);
     const std::string file = dir + "/" + name + ".png";
+    // In 256 colours where the picture stays within the palette bound: the page downloads it first.
+    if (bake::WritePaletteIfWithin(file, bake::StraightRgba(found->surface), found->w, found->h)) continue;
     if (cairo_surface_write_to_png(found->surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error("cannot write " + file);
   }
