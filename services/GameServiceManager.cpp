@@ -166,10 +166,17 @@ void GameServiceManager::OnSavedGameOpened(bool ok, IGameService::SavedGame game
         engine::Log::Error("GameServiceManager: the saved game could not be read");
       } else if (data.empty()) {
         engine::Log::Info("GameServiceManager: nothing saved in the cloud yet");
-      } else if (m_apply_saved_game && m_apply_saved_game(data)) {
-        m_play_clock = now;
-        engine::Log::Info("GameServiceManager: progress loaded from the cloud");
       } else {
+        // The sink may start the game anew and drop this wrapper with it: nothing here touches the
+        // wrapper after a sink that took the data.
+        const ApplySavedGame apply = m_apply_saved_game;
+        const double before = m_play_clock;
+        m_play_clock = now;
+        if (apply && apply(data)) {
+          engine::Log::Info("GameServiceManager: progress loaded from the cloud");
+          return;
+        }
+        m_play_clock = before;
         engine::Log::Error(
             "GameServiceManager: the cloud's progress was not applied; the local progress stays");
       }

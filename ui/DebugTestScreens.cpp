@@ -261,7 +261,8 @@ QxBase::Custom_Scrollrect_Item* DebugTestScreens::GetItem(QxBase::Custom_Scrollr
 }
 
 void DebugTestScreens::RefreshScrollInfo() {
-  if (!m_scroll) return;
+  if (!m_scroll || DebugScrollRow::s_alive == m_shown_rows) return;  // the text changes only with the count
+  m_shown_rows = DebugScrollRow::s_alive;
   if (engine::Node* node = m_scroll->Find("Panel/Info"))
     if (auto* label = node->GetComponent<engine::Text>())
       label->SetText(fmt::format("{} rows, {} built", kScrollRows, DebugScrollRow::s_alive - 1));

@@ -85,4 +85,5 @@ class DebugTestScreens : public engine::Component, public QxBase::ICustom_Scroll
   std::unique_ptr<engine::Node> m_row_template;
   DebugScrollRow* m_row_kind = nullptr;
   std::vector<engine::Connection> m_links;  // the screens' buttons
+  int m_shown_rows = -1;                    // the row count the scroll test's line shows
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "data/DataManager.h"
 #include "engine/app/App.h"
 #include "engine/app/StepFrame.h"
 #include "engine/audio/AudioSource.h"
@@ -103,8 +104,9 @@ TEST_F(MainSceneTest, DeveloperKeysOpenEachResultPopup) {
   EXPECT_FALSE(engine::Log::Seen("No Resources = Popup"));
 }
 
-// Every value the main scene publishes for scripts goes when the scene goes.
-TEST_F(MainSceneTest, ScriptStatesGoWithTheScene) {
+// Every value the main scene publishes for scripts, and every screen's subscription, goes when the scene
+// goes: the data changes after it reach nothing that is gone (the debug preset's sanitizers watch this).
+TEST_F(MainSceneTest, ScriptStatesAndSubscriptionsGoWithTheScene) {
   Step();
   const char* names[] = {"ui.scene", "ui.stage", "ui.stars", "ui.backdrop", "ui.stage_buttons"};
   for (const char* name : names) EXPECT_TRUE(engine::Automation::State(name).has_value()) << name;
@@ -115,6 +117,13 @@ TEST_F(MainSceneTest, ScriptStatesGoWithTheScene) {
   const nlohmann::json dump = engine::Automation::Dump();
   for (const auto& [name, value] : dump["state"].items())
     EXPECT_NE(name.rfind("ui.", 0), 0u) << name << " outlived the main scene";
+  DataManager& hub = DataManager::Instance();
+  EXPECT_EQ(hub.m_event_star_count.ListenerCount(), 0);
+  EXPECT_EQ(hub.m_event_hint_count.ListenerCount(), 0);
+  hub.SetStarCount(hub.m_star_count + 1);
+  hub.SetHintCount(hub.m_hint_count + 1);
+  hub.m_event_change_language.Invoke();
+  Step();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 #include "engine/base/Prefs.h"
 #include "engine/device/Device.h"
+#include "engine/render/Fonts.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -20,6 +21,7 @@ class TermsTest : public uitest::UiTest {
   void TearDown() override {
     engine::Device::SetCountryOverride("");
     UiTest::TearDown();
+    engine::Fonts::Clear();  // the documents were measured with open faces
   }
 };
 
