@@ -103,7 +103,12 @@ void RegisterScenes() {
   // Where the platform has no share sheet the text goes to the clipboard, and a notice says so.
   ShareClass::SetCopiedMessage([] { return TranslateManager::Instance().GetLanguageText("Share_Copied"); });
   // The first scene decides whether a consent comes before the loading scene.
-  engine::SceneManager::Register(InitScene::kSceneName, BuildInitScene);
+  // It shows the loading screen's art from its first frame on (with an empty bar), so the window never
+  // opens black before the loading scene takes over the same picture.
+  engine::SceneManager::Register(InitScene::kSceneName, [](engine::Scene& scene) {
+    BuildInitScene(scene);
+    BuildLoadingScreen(scene);
+  });
   engine::SceneManager::Register("TermsKR", BuildTermsKRScene);
   engine::SceneManager::Register("TermsEU", BuildTermsEUScene);
   engine::SceneManager::Register("Intro", [](engine::Scene& scene) {

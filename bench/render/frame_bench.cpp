@@ -149,10 +149,13 @@ void BM_GameFrame(benchmark::State& state) {
   const std::string out = HEXFIT_BENCH_OUT;
   {
     std::ofstream script(out + "/classic_1_3_10.script");
-    script << "data-dir fresh\nwait 7\nscreenshot " << out << "/game.png\n";
+    // The stage must be on screen: measuring the title (or a popup over it) would compare the wrong frame.
+    script << "data-dir fresh\nwait 7\nexpect state ui.scene SceneInGame\nscreenshot " << out
+           << "/game.png\n";
   }
+  // --stage is a developer entry, which an optimised build opens only with --debug.
   const std::string command = fmt::format(
-      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy {} --headless --stage 1 3 10 --script "
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy {} --headless --debug --stage 1 3 10 --script "
       "{}/classic_1_3_10.script "
       "--bench-frames {} 2>/dev/null",
       HEXFIT_GAME, out, state.range(0));

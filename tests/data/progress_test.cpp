@@ -1,7 +1,13 @@
 // The progress model: clearing stages, the bonus stages, theme rewards, opening with stars, the selection
 // and the stage timer.
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
 #include "DataTestSupport.h"
 #include "data/DailyData.h"
+#include "data/ProgressReports.h"
 #include "data/SaveFormat.h"
 #include "data/StaticData.h"
 
@@ -177,6 +183,33 @@ TEST_F(ProgressTest, StageTimerSkipsPausesAndLongClearsSendNoTime) {
   EXPECT_EQ(Stage().m_stage_start_time, start);
   Hub().daily->CheckClearDaily();
   EXPECT_EQ(engine::Log::CountSeen("Analytics: "), events);
+}
+
+TEST_F(ProgressTest, ClearsAreReportedForWhoeverListens) {
+  // The rules only raise the reports; here the test listens where the services would.
+  ProgressReports& reports = ProgressReports::Instance();
+  std::vector<std::string> heard;
+  std::vector<engine::Connection> links;
+  links.push_back(reports.m_event_stage_start.Connect([&] { heard.push_back("start"); }));
+  links.push_back(reports.m_event_stage_clear.Connect([&] { heard.push_back("clear"); }));
+  links.push_back(reports.m_event_get_hint.Connect([&](GET_HINT_PLACE place, int count) {
+    heard.push_back(fmt::format("hint {} {}", static_cast<int>(place), count));
+  }));
+  links.push_back(reports.m_event_theme_progress.Connect([&](MODE_TYPE mode, int theme, double percent) {
+    heard.push_back(fmt::format("progress {} {} {:.1f}", static_cast<int>(mode), theme, percent));
+  }));
+  ClearUpTo(MT::DOUBLE, 1, 3);
+  const std::vector<std::string> expected = {"start", "progress 2 1 33.3", "clear",  //
+                                             "start", "progress 2 1 66.7", "clear",  //
+                                             "start", "hint 5 1",          "progress 2 1 100.0",
+                                             "clear"};  // the last stage pays the theme's hint
+  EXPECT_EQ(heard, expected);
+
+  // A daily stage starts no timer and reports no start.
+  heard.clear();
+  Hub().SetGameType(GAME_TYPE::DAILY);
+  Stage().StartStage();
+  EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(ProgressTest, GameServiceProgressPercent) {
