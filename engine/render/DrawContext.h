@@ -24,6 +24,11 @@ class DrawContext {
   // opaque: the source rectangle has no transparent pixel (at full alpha it hides what is below).
   void DrawTexture(SDL_Texture* texture, int src_x, int src_y, int src_w, int src_h, const Rect& world,
                    Color color, bool flip_x = false, bool flip_y = false, bool opaque = false);
+  // The same with the rectangle in screen pixels, drawn where it stands: pieces that must meet edge to
+  // edge (nine slices) pass whole pixels.
+  void DrawTextureOnScreen(SDL_Texture* texture, int src_x, int src_y, int src_w, int src_h,
+                           const Rect& screen, Color color, bool flip_x = false, bool flip_y = false,
+                           bool opaque = false);
 
  private:
   SDL_Renderer* m_renderer;

@@ -1,12 +1,32 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawContext.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
+namespace {
+
+// Four grid lines from `from` to `to` (either way round) on whole pixels: the ends rounded, the two inner
+// lines a whole number of pixels in from them (`near` and `far` long), never crossing.
+void SliceLines(float from, float to, float near, float far, float out[4]) {
+  const float dir = to >= from ? 1.0f : -1.0f;
+  out[0] = std::round(from);
+  out[3] = std::round(to);
+  const float span = std::abs(out[3] - out[0]);
+  float a = std::min(std::round(std::abs(near)), span), c = std::min(std::round(std::abs(far)), span);
+  if (a + c > span) {  // corners shrunk to fit: the first one gives way
+    a = span - c;
+  }
+  out[1] = out[0] + dir * a;
+  out[2] = out[3] - dir * c;
+}
+
+}  // namespace
 
 void Image::SetSprite(std::string_view name) {
   if (name == m_sprite) return;
@@ -76,17 +96,26 @@ void Image::Draw(DrawContext& ctx) {
       b *= k;
       t *= k;
     }
-    const float xs[4] = {local.x, local.x + l, local.xMax() - r, local.xMax()};
-    const float ys[4] = {local.y, local.y + b, local.yMax() - t, local.yMax()};  // bottom-up
+    // The grid lines go on whole screen pixels, the outer ones rounded and the corners a whole number of
+    // pixels wide, so neighbouring pieces meet without a gap or an overlap and every corner keeps one size
+    // wherever the image lands (a list row scrolled to a fraction of a pixel).
+    float gx[4], gy[4];
+    const Vec2 lo = Canvas::WorldToScreen(node()->LocalToWorld({local.x, local.y}));
+    const Vec2 hi = Canvas::WorldToScreen(node()->LocalToWorld({local.xMax(), local.yMax()}));
+    const float px_per_x = local.w > 0 ? (hi.x - lo.x) / local.w : 0;
+    const float px_per_y = local.h > 0 ? (hi.y - lo.y) / local.h : 0;
+    SliceLines(lo.x, hi.x, l * px_per_x, r * px_per_x, gx);
+    SliceLines(lo.y, hi.y, b * px_per_y, t * px_per_y, gy);  // bottom-up: screen y falls as local y rises
     const int sx[4] = {px.x, px.x + px.border[0], px.x + px.w - px.border[2], px.x + px.w};
     const int sy[4] = {px.y + px.h, px.y + px.h - px.border[1], px.y + px.border[3], px.y};  // page y down
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
-        const Rect piece{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+        const Rect piece{std::min(gx[col], gx[col + 1]), std::min(gy[row], gy[row + 1]),
+                         std::abs(gx[col + 1] - gx[col]), std::abs(gy[row + 1] - gy[row])};
         if (piece.w <= 0 || piece.h <= 0) continue;
-        // On a mirrored node each piece lands mirrored in world space and is drawn flipped.
-        ctx.DrawTexture(page, sx[col], sy[row + 1], sx[col + 1] - sx[col], sy[row] - sy[row + 1],
-                        to_world(piece), tint, flip_x, flip_y, s->opaque);
+        // On a mirrored node each piece lands mirrored on screen and is drawn flipped.
+        ctx.DrawTextureOnScreen(page, sx[col], sy[row + 1], sx[col + 1] - sx[col], sy[row] - sy[row + 1],
+                                piece, tint, flip_x, flip_y, s->opaque);
       }
     }
     return;

@@ -168,6 +168,29 @@ TEST_F(AtlasTest, NoSpriteIsClippedAtItsEdge) {
   }
 }
 
+// The advert frames are stretched over most of the screen: their "AD" badge must lie wholly inside the
+// top-left corner, which keeps its size, or the stretch smears it into a bar across the frame.
+TEST_F(AtlasTest, AdFrameBadgesStayInTheirCorner) {
+  for (const char* name : {"ad_interstitial", "ad_video"}) {
+    SCOPED_TRACE(name);
+    const auto& s = atlas.at("sprites").at(name);
+    SDL_Surface* pg = pages[s.at("page").get<size_t>()].get();
+    const int x = s.at("x"), y = s.at("y"), w = s.at("w"), h = s.at("h");
+    const int left = s.at("border")[0], top = s.at("border")[3];
+    int badge = 0, outside = 0;
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) {
+        const uint32_t p = Pixel(pg, x + i, y + j);  // RGBA32: red in the low byte
+        const int r = int(p & 255), g = int((p >> 8) & 255), b = int((p >> 16) & 255);
+        if (AlphaOf(p) < 200 || r < 200 || g < 120 || g > 200 || b > 80) continue;  // the badge's orange
+        ++badge;
+        outside += i >= left || j >= top;
+      }
+    EXPECT_GT(badge, 100);
+    EXPECT_EQ(outside, 0) << "badge pixels beyond the corner";
+  }
+}
+
 // Colour-blind check: with the colour taken away, every pair of block tiles still differs clearly, through
 // lightness, the engraved mark or both.
 TEST_F(AtlasTest, BlockTilesStayDistinctInGreyscale) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/app/Screenshot.h"
@@ -164,6 +165,52 @@ TEST_F(RenderTest, SlicedImagesKeepTheirCornersAndFilledOnesCrop) {
   Draw();
   EXPECT_EQ(At({-100, 0}), 0x000000u);
   EXPECT_NE(At({100, 0}), 0x000000u);
+}
+
+TEST_F(RenderTest, SlicedPiecesMeetEdgeToEdgeAtAnyFractionOfAPixel) {
+  // An all-white 30x30 frame with 10-pixel borders at one pixel per unit. However it is placed, sized or
+  // mirrored, it must cover its rectangle rounded to whole pixels: no dark seam between two pieces, no
+  // piece shifted past the others.
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 255, 255, 255, 255));
+  ASSERT_EQ(IMG_SavePNG(page, (dir + "/atlas/white.png").c_str()), 0);
+  SDL_FreeSurface(page);
+  ASSERT_TRUE(
+      engine::Files::WriteTextAtomic(dir + "/atlas/white.json", R"({"scale": 1, "pages": ["white.png"],
+      "sprites": {"frame": {"page": 0, "x": 0, "y": 0, "w": 30, "h": 30, "border": [10, 10, 10, 10]}}})"));
+  ASSERT_TRUE(engine::Atlas::LoadFile(dir + "/atlas/white.json"));
+
+  struct Case {
+    engine::Vec2 at, size;
+    float scale_x;
+  };
+  const Case cases[] = {
+      {{0.6f, 0.6f}, {200, 72.4f}, 1},       // a list row scrolled to a fraction of a pixel
+      {{0.3f, -0.45f}, {101.7f, 50.5f}, 1},  // fractional size as well
+      {{0.5f, 0.5f}, {60, 40}, -1},          // mirrored
+      {{0.25f, 0.75f}, {15.5f, 12.3f}, 1},   // smaller than both borders: the corners shrink
+  };
+  auto* frame_image = Picture(canvas, "frame", {0, 0}, {1, 1});
+  frame_image->type = engine::ImageType::Sliced;
+  for (const Case& c : cases) {
+    frame_image->node()->SetLocalPosition(c.at);
+    frame_image->node()->SetLocalScale({c.scale_x, 1});
+    frame_image->size = c.size;
+    Draw();
+    const engine::Vec2 top_left =
+        engine::Canvas::WorldToScreen({c.at.x - c.size.x / 2, c.at.y + c.size.y / 2});
+    const int x0 = int(std::round(top_left.x)), y0 = int(std::round(top_left.y));
+    const int x1 = int(std::round(top_left.x + c.size.x)), y1 = int(std::round(top_left.y + c.size.y));
+    const auto* px = static_cast<const uint32_t*>(frame->pixels);
+    int wrong = 0;
+    for (int y = y0 - 3; y < y1 + 3; ++y)
+      for (int x = x0 - 3; x < x1 + 3; ++x) {
+        const bool inside = x >= x0 && x < x1 && y >= y0 && y < y1;
+        wrong += (px[y * (frame->pitch / 4) + x] & 0xFFFFFF) != (inside ? 0xFFFFFFu : 0u);
+      }
+    EXPECT_EQ(wrong, 0) << "at " << c.at.x << "," << c.at.y << " size " << c.size.x << "x" << c.size.y
+                        << " scale " << c.scale_x;
+  }
 }
 
 TEST_F(RenderTest, LetterboxKeepsTheReferenceAreaAndBarsStayBlack) {

@@ -192,10 +192,11 @@ void AddAdSprites(SpriteSet& set, const ArtSources&) {
       SetColor(cr, video ? Hex("#3D4670") : Hex("#B4BCCD"));
       cairo_set_line_width(cr, 4);
       cairo_stroke(cr);
-      RoundRectPath(cr, 14, 14, 52, 30, 6);
+      // The badge stays inside the top-left corner: the slices stretch everything between the corners.
+      RoundRectPath(cr, 12, 12, 42, 28, 6);
       SetColor(cr, Hex("#F5A623"));
       cairo_fill(cr);
-      DrawText(cr, TextStyle{"Noto Sans Display Bold", 20, kWhite, kWhite}, "AD", 40, 29);
+      DrawText(cr, TextStyle{"Noto Sans Display Bold", 20, kWhite, kWhite}, "AD", 33, 26);
     };
   };
   set.Add({"ad_interstitial",
