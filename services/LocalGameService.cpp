@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/automation/Automation.h"
 #include "engine/base/Files.h"
@@ -152,12 +155,25 @@ void LocalGameService::LoadProfile() {
     engine::Log::Errorf("GameService: {} is damaged; the profile starts empty", ProfilePath());
     return;
   }
+  // Percents are kept within 0..100, step counts and scores within 0..2^31-1: any other value (a text, a
+  // number no play reaches) is dropped, so a later increment can never overflow.
   auto read_map = [&j](const char* key, auto& out) {
+    using Value = typename std::decay_t<decltype(out)>::mapped_type;
     auto it = j.find(key);
     if (it == j.end() || !it->is_object()) return;
-    for (auto& [id, value] : it->items())
-      if (value.is_number())
-        out[id] = value.template get<typename std::decay_t<decltype(out)>::mapped_type>();
+    for (auto& [id, value] : it->items()) {
+      bool ok = false;
+      if constexpr (std::is_floating_point_v<Value>) {
+        ok = value.is_number() && value.template get<double>() >= 0 && value.template get<double>() <= 100;
+      } else {
+        ok = value.is_number_integer() && value.template get<long long>() >= 0 &&
+             value.template get<long long>() <= std::numeric_limits<int32_t>::max();
+      }
+      if (ok)
+        out[id] = value.template get<Value>();
+      else
+        engine::Log::Errorf("GameService: {}.{} in the profile is out of range; dropped", key, id);
+    }
   };
   read_map("achievements", m_progress);
   read_map("steps", m_steps);

@@ -13,6 +13,8 @@ packages=(
   fonts-noto-core fonts-noto-cjk fonts-lohit-deva
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang-format libxml2-utils
+  # the fuzz preset: Debian's clang and its runtime libraries (libFuzzer, the sanitizers)
+  clang libclang-rt-dev
   # asset baking (art and sound)
   libcairo2-dev libpango1.0-dev libharfbuzz-dev librsvg2-dev vorbis-tools libimagequant-dev libpng-dev
 )

@@ -65,8 +65,9 @@ make_seeds() {
       seed "$dir" daily 3 <<<'{"time":"2026-12-23T00:00:00","time_daily_bonus":"0001-01-01T00:00:00","array_dailys":[{"type":0,"isClear":false,"isOpen":true,"isGetReward":false,"mode":1,"theme_index":1,"stage_index":5,"hint_count":2}]}'
       seed "$dir" mission 4 <<<'[{"index":1,"current":2,"max":5,"clear_count":0,"complete":false},{"index":11,"current":1,"max":1,"clear_count":0,"complete":false}]'
       seed "$dir" prefs 5 <<<'{"KEY_GET_STAR_COUNT":12,"KEY_GET_HINT_COUNT":3,"KEY_GET_LANGUAGE":23,"KEY_GET_BGM_ON":0}'
+      seed "$dir" saved_game 6 <<<'{"format":"hexfit-progress-1","files":{"mode.data":"[{\"mode\":1,\"isOpen\":true},{\"mode\":2,\"isOpen\":false}]","theme101.data":"{\"index\":1,\"isOpen\":true,\"isClear\":false,\"isGetReward\":false,\"stages\":[{\"index\":1,\"isOpen\":true,\"isClear\":true,\"isHintItem\":false,\"list_clear_blocks\":[{\"index\":0,\"x\":1,\"y\":3}]}]}"},"prefs":{"KEY_GET_STAR_COUNT":4,"KEY_GET_HINT_COUNT":2}}'
       local i
-      for i in 0 3 5; do seed_files "$dir" "$i" "${corpus_json[@]}"; done ;;
+      for i in 0 3 5 6; do seed_files "$dir" "$i" "${corpus_json[@]}"; done ;;
     fuzz_prefs)
       seed "$dir" prefs <<<'{"KEY_GET_STAR_COUNT":12,"KEY_GET_HINT_COUNT":3,"KEY_GET_LANGUAGE":23,"name":"x"}'
       seed_files "$dir" - "${corpus_json[@]}" ;;

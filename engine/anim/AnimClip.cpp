@@ -34,6 +34,18 @@ bool ReadNumber(const nlohmann::json& j, float& out) {
   return std::isfinite(out);
 }
 
+// An optional text field: `fallback` when absent, false when it holds anything but a text.
+bool ReadText(const nlohmann::json& object, const char* key, std::string fallback, std::string& out) {
+  const auto it = object.find(key);
+  if (it == object.end()) {
+    out = std::move(fallback);
+    return true;
+  }
+  if (!it->is_string()) return false;
+  out = it->get<std::string>();
+  return true;
+}
+
 bool ReadValue(const nlohmann::json& j, AnimProperty property, Vec2& out) {
   float x = 0, y = 0;
   if (property != AnimProperty::Position && ReadNumber(j, x)) {
@@ -131,8 +143,11 @@ std::shared_ptr<AnimClip> AnimClip::Parse(const nlohmann::json& data, std::strin
         return nullptr;
       }
       AnimTrack track;
-      track.path = tj.value("path", std::string());
-      const std::string property = tj.value("property", std::string());
+      std::string property;
+      if (!ReadText(tj, "path", "", track.path) || !ReadText(tj, "property", "", property)) {
+        error = where + ": \"path\" and \"property\" must be texts";
+        return nullptr;
+      }
       if (property == "position")
         track.property = AnimProperty::Position;
       else if (property == "scale")
@@ -160,7 +175,11 @@ std::shared_ptr<AnimClip> AnimClip::Parse(const nlohmann::json& data, std::strin
           error = kwhere + ": bad \"v\" for " + property;
           return nullptr;
         }
-        const std::string ease = kj.value("ease", std::string("linear"));
+        std::string ease;
+        if (!ReadText(kj, "ease", "linear", ease)) {
+          error = kwhere + ": \"ease\" is not a text";
+          return nullptr;
+        }
         const auto found = std::find_if(std::begin(kEaseNames), std::end(kEaseNames),
                                         [&](const EaseName& e) { return ease == e.name; });
         if (found == std::end(kEaseNames)) {
@@ -183,7 +202,12 @@ std::shared_ptr<AnimClip> AnimClip::Parse(const nlohmann::json& data, std::strin
     error = "\"length\" is not a time in seconds";
     return nullptr;
   }
-  clip->loop = data.value("loop", false);
+  const auto loop = data.find("loop");
+  if (loop != data.end() && !loop->is_boolean()) {
+    error = "\"loop\" is not true or false";
+    return nullptr;
+  }
+  clip->loop = loop != data.end() && loop->get<bool>();
   if (clip->loop && clip->length <= 0) {
     error = "a looping clip needs a length above 0";
     return nullptr;

@@ -18,7 +18,10 @@ using MT = MODE_TYPE;
 class CloudSaveTest : public DataTest {
  protected:
   const std::vector<std::string> m_keys = cloudsave::PrefKeys({"TUTORIAL_CLASSIC_FIRST"});
-  // The game's wiring: the whole progress goes up, and a loaded one is read again as on a launch.
+  // The game's wiring: the whole progress goes up, and a loaded one is read again as on a launch. As the
+  // game does (it loads its first scene again), the launch comes after the service's answer has returned:
+  // it replaces the service's manager, which must not vanish inside its own callback.
+  bool m_relaunch = false;
   GameServiceManager& Service() {
     GameServiceManager& manager = GameServiceManager::Instance();
     if (!manager.IsInitialized()) manager.Init(std::make_unique<LocalGameService>(GameServiceConfig{}));
@@ -26,7 +29,7 @@ class CloudSaveTest : public DataTest {
                                 [this](const std::string& data) {
                                   std::string error;
                                   if (!cloudsave::Apply(data, m_keys, &error)) return false;
-                                  Launch();
+                                  m_relaunch = true;
                                   return true;
                                 });
     return manager;
@@ -52,6 +55,8 @@ TEST_F(CloudSaveTest, ProgressComesBackWholeAfterTheDataFolderIsDeleted) {
   EXPECT_EQ(engine::Prefs::GetInt("TUTORIAL_CLASSIC_FIRST", 0), 0);
 
   Service().LoadGame();
+  ASSERT_TRUE(m_relaunch);
+  Launch();
   EXPECT_EQ(DumpProgress().dump(1), before);
   EXPECT_EQ(engine::Prefs::GetInt("TUTORIAL_CLASSIC_FIRST", 0), 1);
   EXPECT_TRUE(engine::Log::Seen("GameServiceManager: progress loaded from the cloud"));

@@ -59,6 +59,14 @@ TEST_F(SaveSafetyTest, ChangesSpanningFilesLandWholeWhereverAKillStrikes) {
       {"theme bought with stars (stars, mode file, theme files)",
        [](SaveSafetyTest& t) { ASSERT_TRUE(t.Stage().OpenThemeByStar(MT::CLASSIC, 3)); },
        [](SaveSafetyTest& t) { return t.Theme(MT::CLASSIC, 3).save_data.isOpen; }, 5, 0, 3, 3},
+      {"mode bought with stars (stars, mode file, theme files)",
+       [](SaveSafetyTest& t) { t.Stage().OpenModeByStar(MT::DOUBLE); },
+       [](SaveSafetyTest& t) {
+         const bool open = t.Stage().GetModeByType(MT::DOUBLE)->isOpen;
+         EXPECT_EQ(t.Theme(MT::DOUBLE, 1).save_data.isOpen, open) << "the mode and its first theme";
+         return open;
+       },
+       10, 0, 3, 3},
       {"daily mission bought with stars (stars, daily file)",
        [](SaveSafetyTest& t) { t.Hub().daily->OpenDaily(DAILY_MISSION_TYPE::JUNIOR); },
        [](SaveSafetyTest& t) {

@@ -169,6 +169,12 @@ TEST_F(AnimTest, BadClipsAndTriggersAreReportedNotPlayed) {
        "unknown ease"},
       {R"({"length": 1, "events": [{"t": 2, "call": "X"}]})", "outside the clip"},
       {R"({"loop": true})", "needs a length"},
+      // Fields of the wrong type are reported, not thrown out of the reader.
+      {R"({"tracks": [{"path": "Face", "property": [{"t": 0, "v": 1}], "keys": [{"t": 0, "v": 1}]}]})",
+       "must be texts"},
+      {R"({"tracks": [{"property": "scale", "keys": [{"t": 0, "v": 1, "ease": 3}]}]})",
+       "\"ease\" is not a text"},
+      {R"({"length": 1, "loop": "yes"})", "\"loop\" is not true or false"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -101,6 +101,28 @@ TEST_F(GameServiceTest, AchievementViewListsTheLastReportedPercentAndTheBackKeyC
   EXPECT_DOUBLE_EQ(m_local->ReportedPercent(GameServiceIds::achievement_trick_novice), 40);
 }
 
+// A profile left by another program: values no play reaches are dropped (a step count at the limit of its
+// type would overflow at the next increment), the others kept.
+TEST_F(GameServiceTest, ProfileValuesOutOfRangeAreDroppedAndTheOthersKept) {
+  engine::Files::MakeDirectories(LocalGameService::CloudDir());
+  ASSERT_TRUE(engine::Files::WriteTextAtomic(
+      LocalGameService::ProfilePath(),
+      R"({"achievements":{"A":50,"B":1e300,"C":"x"},"steps":{"S":9223372036854775807,"T":3,"U":2.5},)"
+      R"("leaderboards":{"L":-4,"M":7}})"));
+  Start(true).Login();
+  EXPECT_DOUBLE_EQ(m_local->ReportedPercent("A"), 50);
+  EXPECT_DOUBLE_EQ(m_local->ReportedPercent("B"), -1);
+  EXPECT_DOUBLE_EQ(m_local->ReportedPercent("C"), -1);
+  m_local->IncrementAchievement("S", 2, nullptr);
+  m_local->IncrementAchievement("T", 1, nullptr);
+  auto text = engine::Files::ReadText(LocalGameService::ProfilePath());
+  ASSERT_TRUE(text);
+  const nlohmann::json saved = nlohmann::json::parse(*text);
+  EXPECT_EQ(saved["steps"], nlohmann::json({{"S", 2}, {"T", 4}}));
+  EXPECT_EQ(saved["leaderboards"], nlohmann::json({{"M", 7}}));
+  EXPECT_TRUE(engine::Log::Seen("GameService: steps.S in the profile is out of range; dropped"));
+}
+
 // A saved game written the way another device would have left it.
 void WriteVersion(const std::string& path, double played, const std::string& data, long long revision) {
   nlohmann::json j = {{"name", "savedata"},   {"description", "savefile"},         {"played_seconds", played},

@@ -20,6 +20,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Fonts.h"
 #include "engine/scene/Scene.h"
 #include "engine/seq/Sequence.h"
 #include "engine/templates/Templates.h"
@@ -59,6 +60,7 @@ class UiTest : public ::testing::Test {
     engine::Sequences::Shutdown();
     ForgetHubs();
     engine::Templates::ClearCache();
+    engine::Fonts::Clear();  // the fonts the test's texts opened close with it, as at the app's end
     std::string cmd = "rm -rf '" + m_dir + "'";
     if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot clean " << m_dir;
   }
