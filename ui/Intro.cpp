@@ -15,7 +15,7 @@
 void Intro::Start() {
   if (m_started) return;
   m_started = true;
-  m_start_frame = engine::Time::FrameCount();
+  m_start_time = engine::Time::SecondsSinceStart();
   engine::Log::Info("Intro: started");
   // The hubs and their (empty) nodes, then the facades, in this order.
   ConnectProgressServices();
@@ -27,11 +27,12 @@ void Intro::Start() {
   engine::Log::Infof("Intro: services started, waiting {} s", kWaitSeconds);
 }
 
-void Intro::Update(float dt) {
-  if (m_loaded || engine::Time::FrameCount() == m_start_frame)
-    return;  // the wait begins after the first frame
-  m_waited += dt;
-  if (m_waited + 1e-9 < kWaitSeconds) return;
+double Intro::WaitedSeconds() const {
+  return m_started ? engine::Time::SecondsSinceStart() - m_start_time : 0.0;
+}
+
+void Intro::Update(float) {
+  if (m_loaded || WaitedSeconds() + 1e-9 < kWaitSeconds) return;
   FinishLoading();
 }
 

@@ -3,8 +3,6 @@
 // and analytics facades; after a 3.3-second wait it runs the start-up load (LoadJsonData), loads the
 // settings, signs in when the player asked for it, shows the banner and opens "Main". Progress goes to the
 // log as "Intro: ..." lines for scripted runs.
-#include <cstdint>
-
 #include "data/StartupLoad.h"
 #include "engine/scene/Component.h"
 
@@ -18,7 +16,9 @@ class Intro : public engine::Component, public StartupLoad {
   static constexpr const char* kNextScene = "Main";
 
   bool IsLoaded() const { return m_loaded; }
-  double WaitedSeconds() const { return m_waited; }
+  // Seconds since the scene started, on the engine's real-time clock: a long frame (the first one builds
+  // the loading screen) counts in full, not cut to the longest frame step.
+  double WaitedSeconds() const;
 
  protected:
   void Start() override;
@@ -28,8 +28,7 @@ class Intro : public engine::Component, public StartupLoad {
   void FinishLoading();
   bool m_started = false;
   bool m_loaded = false;
-  uint64_t m_start_frame = 0;
-  double m_waited = 0;
+  double m_start_time = 0;
 };
 
 // Sets up the loading scene "Intro": a node with the Intro driver and a plain "Loading" child for the

@@ -233,5 +233,23 @@ TEST_F(StartupTest, SignInAtLaunchOnlyWhenThePlayerAskedForIt) {
   EXPECT_EQ(GameServiceManager::Instance().LoginAttempts(), 1);
 }
 
+TEST_F(StartupTest, TheWaitCountsALongFrameInFull) {
+  // The clock cuts a frame's step to 0.1 s and keeps the rest as real time: the wait still ends 3.3 s
+  // after the scene started, not 3.3 s of frame steps.
+  engine::Scene scene("Intro");
+  BuildIntroScene(scene);
+  Intro* intro = scene.Find("Intro")->GetComponent<Intro>();
+  auto frame = [&](double step, double beyond) {
+    engine::Time::BeginFrame(step);
+    engine::Time::AdvanceRealtime(beyond);
+    scene.Update(float(step));
+  };
+  frame(1.0 / 60, 0);  // the scene starts
+  frame(0.1, 3.0);
+  EXPECT_FALSE(intro->IsLoaded());  // 3.1 s in
+  frame(0.1, 0.1);
+  EXPECT_TRUE(intro->IsLoaded());  // 3.3 s in
+}
+
 }  // namespace
 }  // namespace datatest
