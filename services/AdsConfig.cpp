@@ -4,8 +4,7 @@
 #include <cstdlib>
 
 #include "core/JsonRead.h"
-#include "engine/base/Assets.h"
-#include "engine/base/Log.h"
+#include "services/ConfigAsset.h"
 
 namespace {
 
@@ -126,18 +125,7 @@ bool AdsConfig::ApplyOverride(std::string_view assignment) {
 }
 
 AdsConfig AdsConfig::Load() {
-  AdsConfig config;
-  if (auto text = engine::Assets::LoadText(kAssetPath)) {
-    std::string error;
-    if (!Parse(*text, config, &error))
-      engine::Log::Errorf("AdsConfig: {} unreadable ({}); no ads this run", kAssetPath, error);
-  } else {
-    engine::Log::Errorf("AdsConfig: {} missing; no ads this run", kAssetPath);
-  }
-  for (const std::string& assignment : Overrides())
-    if (!config.ApplyOverride(assignment))
-      engine::Log::Errorf("AdsConfig: override '{}' not understood, ignored", assignment);
-  return config;
+  return LoadConfigAsset<AdsConfig>("AdsConfig", kAssetPath, "no ads this run", Overrides());
 }
 
 void AddAdsSimulationOverride(std::string assignment) {

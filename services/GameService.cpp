@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/JsonRead.h"
-#include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "services/ConfigAsset.h"
 #include "services/LocalGameService.h"
 
 namespace {
@@ -107,19 +107,8 @@ bool GameServiceConfig::ApplyOverride(std::string_view assignment) {
 }
 
 GameServiceConfig GameServiceConfig::Load() {
-  GameServiceConfig config;
-  if (auto text = engine::Assets::LoadText(kAssetPath)) {
-    std::string error;
-    if (!Parse(*text, config, &error))
-      engine::Log::Errorf("GameService: {} unreadable ({}); the local service with its defaults", kAssetPath,
-                          error);
-  } else {
-    engine::Log::Errorf("GameService: {} missing; the local service with its defaults", kAssetPath);
-  }
-  for (const std::string& assignment : Overrides())
-    if (!config.ApplyOverride(assignment))
-      engine::Log::Errorf("GameService: override '{}' not understood, ignored", assignment);
-  return config;
+  return LoadConfigAsset<GameServiceConfig>("GameService", kAssetPath, "the local service with its defaults",
+                                            Overrides());
 }
 
 void AddGameServiceOverride(std::string assignment) {
