@@ -4,19 +4,17 @@
 
 #include "data/DataManager.h"
 #include "data/TranslateManager.h"
-#include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/ImageNumber.h"
+#include "ui/HintPictureSlide.h"
 #include "ui/ResultRules.h"
 #include "ui/SoundManager.h"
 
 namespace {
-constexpr float kHintStartX = 700;
-constexpr float kSlideSeconds = 0.35f;
-constexpr float kLightSeconds = 0.3f;
+constexpr HintPictureSlide kHintSlide{700, 0.35f, 0.3f};
 constexpr float kDigitStep = 56;
 }  // namespace
 
@@ -63,8 +61,7 @@ void PopupNoticeHint::OnEnable() {
   m_data_links.clear();  // never twice
   m_data_links.push_back(hub.m_event_hint_count.Connect(this, &PopupNoticeHint::SetUIHint));
   m_data_links.push_back(hub.m_event_change_language.Connect(this, &PopupNoticeHint::SetLanguage));
-  if (m_trans_hint) m_trans_hint->SetLocalPosition({kHintStartX, 0});
-  if (m_img_light) m_img_light->color = engine::Color::White().WithAlpha(0);
+  ResetHintPicture(m_trans_hint, m_img_light, kHintSlide);
   if (m_obj_hint) m_obj_hint->SetActive(false);
   SetUI();
   SetLanguage();
@@ -101,22 +98,8 @@ void PopupNoticeHint::SetUIHint(int hint_count) {
 void PopupNoticeHint::OnCompleteOpenAnimation() {
   PopupBase::OnCompleteOpenAnimation();
   if (m_obj_hint) m_obj_hint->SetActive(true);
-  m_bring_in = engine::StartSequence(this, BringInHint());
+  m_bring_in = engine::StartSequence(this, BringInHintPicture(m_trans_hint, m_img_light, kHintSlide));
   AddButtonEvent();
-}
-
-engine::Sequence PopupNoticeHint::BringInHint() {
-  for (float t = 0; t < kSlideSeconds;) {
-    t = std::min(kSlideSeconds, t + engine::Time::DeltaTime());
-    const float k = 1 - t / kSlideSeconds;
-    if (m_trans_hint) m_trans_hint->SetLocalPosition({kHintStartX * k * k * k, 0});  // eases out
-    co_await engine::WaitFrame();
-  }
-  for (float t = 0; t < kLightSeconds;) {
-    t = std::min(kLightSeconds, t + engine::Time::DeltaTime());
-    if (m_img_light) m_img_light->color = engine::Color::White().WithAlpha(t / kLightSeconds);
-    co_await engine::WaitFrame();
-  }
 }
 
 void PopupNoticeHint::Close() {

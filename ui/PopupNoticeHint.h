@@ -57,8 +57,6 @@ class PopupNoticeHint : public PopupBase, public engine::Bindable {
   void OnEnable() override;
 
  private:
-  // The hint picture comes in from the right, then its light comes up.
-  engine::Sequence BringInHint();
   engine::SequenceHandle m_bring_in;
   std::vector<engine::Connection> m_data_links;    // data changes, while shown
   std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps

@@ -1,16 +1,13 @@
 #include "ui/PopupReward.h"
 
-#include <algorithm>
-
 #include "data/DataManager.h"
 #include "data/StaticData.h"
 #include "data/TranslateManager.h"
-#include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/HintPictureSlide.h"
 #include "ui/ResultRules.h"
 #include "ui/SoundManager.h"
 
@@ -34,8 +31,7 @@ void PopupReward::Awake() {
 void PopupReward::OnEnable() {
   PopupBase::OnEnable();
   // The hint picture waits off to the right, unlit, until the popup is open.
-  if (m_trans_hint) m_trans_hint->SetLocalPosition({kHintStartX, 0});
-  if (m_img_light) m_img_light->color = engine::Color::White().WithAlpha(0);
+  ResetHintPicture(m_trans_hint, m_img_light, kHintSlide);
   if (m_obj_hint) m_obj_hint->SetActive(false);
   if (m_img_num) {
     m_img_num->SetSprite(m_sprite_num[size_t(StaticData::hint_reward_AD)]);
@@ -58,21 +54,7 @@ void PopupReward::OnCompleteOpenAnimation() {
   PopupBase::OnCompleteOpenAnimation();
   AddButtonEvent();
   if (m_obj_hint) m_obj_hint->SetActive(true);
-  m_bring_in = engine::StartSequence(this, BringInHint());
-}
-
-engine::Sequence PopupReward::BringInHint() {
-  for (float t = 0; t < kSlideSeconds;) {
-    t = std::min(kSlideSeconds, t + engine::Time::DeltaTime());
-    const float k = 1 - t / kSlideSeconds;
-    if (m_trans_hint) m_trans_hint->SetLocalPosition({kHintStartX * k * k * k, 0});  // eases out
-    co_await engine::WaitFrame();
-  }
-  for (float t = 0; t < kLightSeconds;) {
-    t = std::min(kLightSeconds, t + engine::Time::DeltaTime());
-    if (m_img_light) m_img_light->color = engine::Color::White().WithAlpha(t / kLightSeconds);
-    co_await engine::WaitFrame();
-  }
+  m_bring_in = engine::StartSequence(this, BringInHintPicture(m_trans_hint, m_img_light, kHintSlide));
 }
 
 void PopupReward::Close() {

@@ -7,6 +7,7 @@
 #include "engine/base/Connection.h"
 #include "engine/seq/Sequence.h"
 #include "engine/templates/Binder.h"
+#include "ui/HintPictureSlide.h"
 #include "ui/PopupBase.h"
 
 namespace engine {
@@ -20,9 +21,7 @@ class PopupReward : public PopupBase, public engine::Bindable {
  public:
   static constexpr const char* kTopKey = "In Game_Reward_Sample_1";
   static constexpr const char* kBottomKey = "In Game_Reward_Sample_2";
-  static constexpr float kHintStartX = 700;
-  static constexpr float kSlideSeconds = 0.4f;
-  static constexpr float kLightSeconds = 0.3f;
+  static constexpr HintPictureSlide kHintSlide{700, 0.4f, 0.3f};
 
   engine::Text* m_text_top = nullptr;
   engine::Text* m_text_bottom = nullptr;
@@ -52,7 +51,5 @@ class PopupReward : public PopupBase, public engine::Bindable {
  private:
   engine::Connection m_language_link;              // while shown
   std::vector<engine::Connection> m_button_links;  // the buttons, while they take taps
-  // The hint picture comes in from the right, then its light comes up.
-  engine::Sequence BringInHint();
   engine::SequenceHandle m_bring_in;
 };
