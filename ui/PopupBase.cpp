@@ -8,6 +8,11 @@ void PopupBase::Awake() {
   if (!m_anim_popup) m_anim_popup = node()->GetComponent<engine::Animator>();
 }
 
+void PopupBase::SetTitlePlaying(engine::Animator* title, bool playing) {
+  if (m_anim_popup) m_anim_popup->SetEnabled(!playing);
+  if (title) title->SetEnabled(playing);
+}
+
 void PopupBase::OnEnable() {
   m_popup_anim_state = POPUP_ANIMATION_STATE::OPEN_ANIMATION;
   if (m_anim_popup) {

@@ -37,4 +37,6 @@ class PopupBase : public engine::Component, public engine::IAnimationEventReceiv
  protected:
   void Awake() override;
   void OnEnable() override;
+  // The popup's clip and its title's clip take turns: the title plays only while the popup stands open.
+  void SetTitlePlaying(engine::Animator* title, bool playing);
 };

@@ -30,8 +30,7 @@ void PopupClearDaily::Awake() {
 void PopupClearDaily::OnEnable() {
   PopupBase::OnEnable();
   m_fading = false;
-  if (m_anim_title) m_anim_title->SetEnabled(false);
-  if (m_anim_popup) m_anim_popup->SetEnabled(true);
+  SetTitlePlaying(m_anim_title, false);
   m_language_link =
       DataManager::Instance().m_event_change_language.Connect(this, &PopupClearDaily::SetLanguage);
   SetLanguage();
@@ -61,14 +60,12 @@ void PopupClearDaily::SetUI() {
 void PopupClearDaily::OnCompleteOpenAnimation() {
   PopupBase::OnCompleteOpenAnimation();
   AddButtonEvent();
-  if (m_anim_popup) m_anim_popup->SetEnabled(false);
-  if (m_anim_title) m_anim_title->SetEnabled(true);
+  SetTitlePlaying(m_anim_title, true);
 }
 
 void PopupClearDaily::Close() {
   PopupBase::Close();
-  if (m_anim_popup) m_anim_popup->SetEnabled(true);
-  if (m_anim_title) m_anim_title->SetEnabled(false);
+  SetTitlePlaying(m_anim_title, false);
   RemoveButtonEvent();
   m_language_link.Reset();
 }

@@ -29,8 +29,7 @@ void PopupResultClearHintStage::Awake() {
 void PopupResultClearHintStage::OnEnable() {
   PopupBase::OnEnable();
   m_fading = false;
-  if (m_anim_title) m_anim_title->SetEnabled(false);
-  if (m_anim_popup) m_anim_popup->SetEnabled(true);
+  SetTitlePlaying(m_anim_title, false);
   m_data_links.clear();  // never twice
   m_data_links.push_back(
       DataManager::Instance().m_event_change_language.Connect(this, &PopupResultClearHintStage::SetLanguage));
@@ -50,14 +49,12 @@ void PopupResultClearHintStage::SetLanguage() {
 void PopupResultClearHintStage::OnCompleteOpenAnimation() {
   PopupBase::OnCompleteOpenAnimation();
   AddButtonEvent();
-  if (m_anim_popup) m_anim_popup->SetEnabled(false);
-  if (m_anim_title) m_anim_title->SetEnabled(true);
+  SetTitlePlaying(m_anim_title, true);
 }
 
 void PopupResultClearHintStage::Close() {
   PopupBase::Close();
-  if (m_anim_popup) m_anim_popup->SetEnabled(true);
-  if (m_anim_title) m_anim_title->SetEnabled(false);
+  SetTitlePlaying(m_anim_title, false);
   RemoveButtonEvent();
   m_data_links.clear();
 }

@@ -53,8 +53,7 @@ void PopupResultClearStage::Awake() {
 void PopupResultClearStage::OnEnable() {
   PopupBase::OnEnable();
   m_leaving = false;
-  if (m_anim_title) m_anim_title->SetEnabled(false);
-  if (m_anim_popup) m_anim_popup->SetEnabled(true);
+  SetTitlePlaying(m_anim_title, false);
   m_data_links.clear();  // never twice
   m_data_links.push_back(
       DataManager::Instance().m_event_change_language.Connect(this, &PopupResultClearStage::SetLanguage));
@@ -93,14 +92,12 @@ void PopupResultClearStage::SetLanguage() {
 void PopupResultClearStage::OnCompleteOpenAnimation() {
   PopupBase::OnCompleteOpenAnimation();
   AddButtonEvent();
-  if (m_anim_popup) m_anim_popup->SetEnabled(false);
-  if (m_anim_title) m_anim_title->SetEnabled(true);
+  SetTitlePlaying(m_anim_title, true);
 }
 
 void PopupResultClearStage::Close() {
   PopupBase::Close();
-  if (m_anim_popup) m_anim_popup->SetEnabled(true);
-  if (m_anim_title) m_anim_title->SetEnabled(false);
+  SetTitlePlaying(m_anim_title, false);
   RemoveButtonEvent();
   m_data_links.clear();
 }

@@ -31,8 +31,7 @@ void PopupResultClearTheme::Awake() {
 void PopupResultClearTheme::OnEnable() {
   PopupBase::OnEnable();
   m_leaving = false;
-  if (m_anim_title) m_anim_title->SetEnabled(false);
-  if (m_anim_popup) m_anim_popup->SetEnabled(true);
+  SetTitlePlaying(m_anim_title, false);
   m_data_links.clear();  // never twice
   m_data_links.push_back(
       DataManager::Instance().m_event_change_language.Connect(this, &PopupResultClearTheme::SetLanguage));
@@ -60,14 +59,12 @@ void PopupResultClearTheme::SetUI() {
 void PopupResultClearTheme::OnCompleteOpenAnimation() {
   PopupBase::OnCompleteOpenAnimation();
   AddButtonEvent();
-  if (m_anim_popup) m_anim_popup->SetEnabled(false);
-  if (m_anim_title) m_anim_title->SetEnabled(true);
+  SetTitlePlaying(m_anim_title, true);
 }
 
 void PopupResultClearTheme::Close() {
   PopupBase::Close();
-  if (m_anim_popup) m_anim_popup->SetEnabled(true);
-  if (m_anim_title) m_anim_title->SetEnabled(false);
+  SetTitlePlaying(m_anim_title, false);
   RemoveButtonEvent();
   m_data_links.clear();
 }
