@@ -522,8 +522,10 @@ int App::Main(int argc, char** argv, Config config) {
   }
   Log::Debug(fmt::format("App: renderer {} ready {:.0f} ms after start", RendererName(),
                          MillisecondsSinceProcessStart()));
-  Audio::Open(o.headless);
-  Log::Debug(fmt::format("App: audio open {:.0f} ms after start", MillisecondsSinceProcessStart()));
+  // The sound device opens beside the first frames; the first sound waits for it.
+  Audio::OpenInBackground(o.headless);
+  Log::Debug(fmt::format("App: audio opening in the background {:.0f} ms after start",
+                         MillisecondsSinceProcessStart()));
 #ifdef __EMSCRIPTEN__
   o.palette_pages = true;  // the browser downloads the 256-colour pages only
 #endif

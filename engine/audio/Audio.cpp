@@ -2,11 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -14,10 +21,24 @@
 namespace engine {
 namespace {
 
+// What opening the device said, kept until it can go to the log on the main thread.
+struct OpenReport {
+  bool open = false;
+  std::vector<std::string> warnings;
+  double milliseconds = 0;
+};
+
 struct AudioState {
   bool open = false;
   std::map<std::string, Mix_Chunk*, std::less<>> clips;
   std::set<std::string, std::less<>> missing;
+#ifndef __EMSCRIPTEN__
+  std::thread opener;
+  OpenReport report;  // written by the opener, read after it is joined
+  ~AudioState() {
+    if (opener.joinable()) opener.join();  // an exit that skipped Close
+  }
+#endif
 };
 
 AudioState& A() {
@@ -33,28 +54,70 @@ void ReportMissing(std::string_view name) {
   if (A().missing.insert(std::string(name)).second) Log::Errorf("Audio: no clip '{}'", name);
 }
 
+// Touches no engine state and writes no log line, so it may run on any thread. SDL's audio start-up only
+// counts itself in, which nothing else does meanwhile (video, events and timers start before the worker).
+OpenReport OpenDevice() {
+  const auto start = std::chrono::steady_clock::now();
+  OpenReport report;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    report.warnings.push_back(std::string("Audio: no sound device (") + SDL_GetError() + "); running silent");
+  } else {
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      report.warnings.push_back(std::string("Audio: cannot open the device (") + Mix_GetError() +
+                                "); running silent");
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+      Mix_AllocateChannels(16);
+      report.open = true;
+    }
+  }
+  report.milliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return report;
+}
+
+void Apply(const OpenReport& report) {
+  for (const auto& line : report.warnings) Log::Warning(line);
+  A().open = report.open;
+}
+
+// Waits for a background open, if one is running, and takes its result.
+void Join() {
+#ifndef __EMSCRIPTEN__
+  AudioState& a = A();
+  if (!a.opener.joinable()) return;
+  a.opener.join();
+  Apply(a.report);
+  Log::Debug(fmt::format("Audio: device {} off the main thread in {:.0f} ms",
+                         a.report.open ? "opened" : "refused", a.report.milliseconds));
+  a.report = {};
+#endif
+}
+
 }  // namespace
 
 bool Audio::Open(bool silent) {
+  Join();
   AudioState& a = A();
   if (a.open) return true;
   if (silent) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); running silent");
-    return false;
-  }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Warning(std::string("Audio: cannot open the device (") + Mix_GetError() + "); running silent");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  Mix_AllocateChannels(16);
-  a.open = true;
-  return true;
+  Apply(OpenDevice());
+  return a.open;
+}
+
+void Audio::OpenInBackground(bool silent) {
+  Join();
+  if (A().open || silent) return;
+#ifdef __EMSCRIPTEN__
+  Open(false);
+#else
+  A().opener = std::thread([] { A().report = OpenDevice(); });
+#endif
 }
 
 void Audio::Close() {
+  Join();
   AudioState& a = A();
   if (!a.open) return;
   Mix_HaltChannel(-1);
@@ -68,10 +131,12 @@ void Audio::Close() {
 }
 
 bool Audio::Silent() {
+  Join();
   return !A().open;
 }
 
 bool Audio::ClipExists(std::string_view name) {
+  Join();
   if (A().clips.count(name)) return true;
   if (ClipFile(name)) return true;
   ReportMissing(name);
@@ -79,6 +144,7 @@ bool Audio::ClipExists(std::string_view name) {
 }
 
 Mix_Chunk* Audio::Clip(std::string_view name) {
+  Join();
   AudioState& a = A();
   if (!a.open) return nullptr;
   auto it = a.clips.find(name);
@@ -95,6 +161,7 @@ Mix_Chunk* Audio::Clip(std::string_view name) {
 }
 
 void Audio::StopAll() {
+  Join();
   if (A().open) Mix_HaltChannel(-1);
 }
 

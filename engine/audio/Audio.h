@@ -11,6 +11,10 @@ class Audio {
  public:
   // Opens the device unless `silent`; falls back to silent (logged) when the device will not open.
   static bool Open(bool silent);
+  // The same, on a worker thread: a sound driver can take a tenth of a second to open (or to fail), and the
+  // first frame should not wait for it. Every other call here waits for the open first, and its log lines
+  // are written then, on the calling thread. Where there are no threads (the browser) it opens at once.
+  static void OpenInBackground(bool silent);
   static void Close();
   static bool Silent();
   // The clip (cached); nullptr when silent or missing (a missing clip is logged once).

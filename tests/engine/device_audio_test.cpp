@@ -118,4 +118,45 @@ TEST(AudioSource, PlaysRestartsStopsAndMissingClipsAreReportedOnce) {
   std::system(("rm -rf " + root).c_str());
 }
 
+// The app opens the device on a worker thread; the first use of the sound waits for it, and what the open
+// said reaches the log then, on the main thread.
+TEST(Audio, OpenedInTheBackgroundIsReadyAtFirstUseOrRunsSilent) {
+  const std::string root = "/tmp/hexfit-audio-bg-test-" + std::to_string(::getpid());
+  ASSERT_TRUE(engine::Files::MakeDirectories(root + "/sound"));
+  WriteWav(root + "/sound/beep.wav", 22050 * 5);
+  engine::Assets::SetRoots({root});
+  struct Case {
+    const char* driver;
+    bool opens;
+  } cases[] = {{"dummy", true}, {"no-such-driver", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.driver);
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    engine::Log::ClearHistory();
+    engine::Audio::OpenInBackground(false);
+    EXPECT_FALSE(engine::Log::Seen("Audio:")) << "nothing is logged from the worker";
+
+    engine::SceneManager::Register("A", [](engine::Scene&) {});
+    engine::SceneManager::Load("A");
+    auto* source =
+        engine::SceneManager::Active()->root()->CreateChild("Sound")->AddComponent<engine::AudioSource>();
+    source->clip = "beep";
+    source->Play();  // the first use
+    EXPECT_EQ(engine::Audio::Silent(), !c.opens);
+    EXPECT_EQ(engine::Audio::Clip("beep") != nullptr, c.opens);
+    EXPECT_EQ(source->isPlaying(), c.opens) << "a one-shot plays on a device and ends at once without one";
+    EXPECT_EQ(engine::Log::CountSeen("running silent"), c.opens ? 0 : 1);
+    // Without a device a looping clip still counts as playing, so the music switch behaves the same.
+    source->loop = true;
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+
+    engine::SceneManager::Shutdown();
+    engine::Audio::Close();
+    EXPECT_TRUE(engine::Audio::Silent());
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::system(("rm -rf " + root).c_str());
+}
+
 }  // namespace
