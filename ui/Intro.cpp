@@ -12,7 +12,9 @@
 #include "services/GameServiceManager.h"
 #include "services/ProgressServices.h"
 
-void Intro::Start() {
+// The launch begins as the scene is loaded, not at its first update a frame later: the wait counts from
+// the frame that loaded it.
+void Intro::Awake() {
   if (m_started) return;
   m_started = true;
   m_start_time = engine::Time::SecondsSinceStart();

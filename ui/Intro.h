@@ -1,8 +1,8 @@
 #pragma once
-// The loading scene's driver. When the scene starts it creates the data hubs and starts the ad, game-service
-// and analytics facades; after a 3.3-second wait it runs the start-up load (LoadJsonData), loads the
-// settings, signs in when the player asked for it, shows the banner and opens "Main". Progress goes to the
-// log as "Intro: ..." lines for scripted runs.
+// The loading scene's driver. As soon as the scene is loaded it creates the data hubs and starts the ad,
+// game-service and analytics facades; after a 3.3-second wait it runs the start-up load (LoadJsonData), loads
+// the settings, signs in when the player asked for it, shows the banner and opens "Main". Progress goes to
+// the log as "Intro: ..." lines for scripted runs.
 #include "data/StartupLoad.h"
 #include "engine/scene/Component.h"
 
@@ -16,12 +16,12 @@ class Intro : public engine::Component, public StartupLoad {
   static constexpr const char* kNextScene = "Main";
 
   bool IsLoaded() const { return m_loaded; }
-  // Seconds since the scene started, on the engine's real-time clock: a long frame (the first one builds
+  // Seconds since the scene was loaded, on the engine's real-time clock: a long frame (the first one draws
   // the loading screen) counts in full, not cut to the longest frame step.
   double WaitedSeconds() const;
 
  protected:
-  void Start() override;
+  void Awake() override;
   void Update(float dt) override;
 
  private:

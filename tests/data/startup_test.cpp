@@ -219,23 +219,24 @@ TEST_F(StartupTest, SignInAtLaunchOnlyWhenThePlayerAskedForIt) {
     }
     return intro->IsLoaded();
   };
+  // The wait counts from the scene's load, not from its first update.
   EXPECT_FALSE(run_intro(197));  // 3.28 s: still waiting, nothing read
   EXPECT_FALSE(engine::Log::Seen("Intro: tables loaded"));
   EXPECT_FALSE(engine::Files::Exists(DataPath("daily.data")));
   ForgetHubs();
-  EXPECT_TRUE(run_intro(199));
+  EXPECT_TRUE(run_intro(198));
   EXPECT_TRUE(engine::Log::Seen("Intro: tables loaded"));
   EXPECT_EQ(GameServiceManager::Instance().LoginAttempts(), 0);
 
   ForgetHubs();
   engine::Prefs::SetInt(DataManager::KEY_GOOGLE_LOGIN_ENABLE, 1);
-  EXPECT_TRUE(run_intro(199));
+  EXPECT_TRUE(run_intro(198));
   EXPECT_EQ(GameServiceManager::Instance().LoginAttempts(), 1);
 }
 
 TEST_F(StartupTest, TheWaitCountsALongFrameInFull) {
   // The clock cuts a frame's step to 0.1 s and keeps the rest as real time: the wait still ends 3.3 s
-  // after the scene started, not 3.3 s of frame steps.
+  // after the scene was loaded, not 3.3 s of frame steps.
   engine::Scene scene("Intro");
   BuildIntroScene(scene);
   Intro* intro = scene.Find("Intro")->GetComponent<Intro>();
@@ -244,10 +245,9 @@ TEST_F(StartupTest, TheWaitCountsALongFrameInFull) {
     engine::Time::AdvanceRealtime(beyond);
     scene.Update(float(step));
   };
-  frame(1.0 / 60, 0);  // the scene starts
-  frame(0.1, 3.0);
-  EXPECT_FALSE(intro->IsLoaded());  // 3.1 s in
-  frame(0.1, 0.1);
+  frame(0.1, 3.1);                  // a long first frame
+  EXPECT_FALSE(intro->IsLoaded());  // 3.2 s in
+  frame(0.1, 0);
   EXPECT_TRUE(intro->IsLoaded());  // 3.3 s in
 }
 
