@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Time.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "services/AdManager.h"
@@ -27,6 +28,9 @@ void Intro::Awake() {
   GameServiceManager::Instance().Init();
   AnalyticsManager::Instance()->Init();
   engine::Log::Infof("Intro: services started, waiting {} s", kWaitSeconds);
+  // The main scene's pages are decoded meanwhile, beside the loading screen, so its first frame only
+  // uploads them.
+  engine::Atlas::DecodeAhead();
 }
 
 double Intro::WaitedSeconds() const {

@@ -289,15 +289,18 @@ void FinishBench() {
 // frame must be drawn anyway); true when it drew.
 bool DrawFrame(bool must_draw) {
   AppState& a = A();
-  if (SceneManager::ActiveName() != a.scene_drawn) {
-    // A new scene draws from other pages: the old scene's textures go, the used ones come back.
+  const bool new_scene = SceneManager::ActiveName() != a.scene_drawn;
+  if (new_scene) {
+    // A new scene draws from other pages: after its first frame the old scene's textures go, except those
+    // of the pages that frame draws too; the others come back on their next use.
     a.scene_drawn = SceneManager::ActiveName();
     a.scene_presented = false;
-    Atlas::ReleaseTextures();
+    Atlas::KeepUsedTextures();
     a.shown_valid = false;
   }
   a.frame_calls.Clear();
   Renderer::DrawScenes(a.renderer, a.frame_calls);
+  if (new_scene) Atlas::ReleaseUnusedTextures();
   a.counter->Draw(a.renderer, a.frame_calls);
   const bool content_changed = Renderer::TakeContentChanged();
   if (!must_draw && !content_changed && a.shown_valid && a.frame_calls.SameAs(a.shown_calls)) return false;

@@ -6,7 +6,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 #include <vector>
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
@@ -27,7 +31,14 @@ struct AtlasState {
   std::vector<std::string> pages;
   std::vector<std::string> half_pages;  // empty, or one per page
   std::vector<SDL_Texture*> textures;
+  std::vector<bool> used;  // drawn since KeepUsedTextures
   std::vector<bool> failed_pages;
+  // Pages decoded ahead (owned, nullptr where none), for the set named by decoded_half.
+  std::vector<SDL_Surface*> decoded;
+  bool decoded_half = false;
+#ifndef __EMSCRIPTEN__
+  std::thread decoder;  // fills `decoded`; nothing else touches it until joined
+#endif
   bool textures_half = false;  // which set the textures hold
   bool half_missing = false;   // a half page would not load: the full pages serve
   SDL_Renderer* texture_owner = nullptr;
@@ -45,6 +56,19 @@ void DropTextures() {
     if (t) SDL_DestroyTexture(t);
   A().textures.clear();
   A().texture_owner = nullptr;
+}
+
+void JoinDecoder() {
+#ifndef __EMSCRIPTEN__
+  if (A().decoder.joinable()) A().decoder.join();
+#endif
+}
+
+void DropDecoded() {
+  JoinDecoder();
+  for (SDL_Surface* s : A().decoded)
+    if (s) SDL_FreeSurface(s);
+  A().decoded.clear();
 }
 
 }  // namespace
@@ -142,6 +166,7 @@ bool Atlas::Loaded() {
 void Atlas::Clear() {
   AtlasState& a = A();
   DropTextures();
+  DropDecoded();
   a.pages.clear();
   a.half_pages.clear();
   a.half_missing = false;
@@ -212,17 +237,36 @@ Uint32 NativeFormat(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
-SDL_Texture* LoadPage(SDL_Renderer* renderer, const std::string& path) {
+// The page's pixels in the given format; nullptr with `error` set when it will not load. Touches no
+// atlas state, so the decoder thread runs it too.
+SDL_Surface* DecodePage(const std::string& path, Uint32 format, std::string& error) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
-    Log::Errorf("Atlas: cannot load page {}: {}", path, IMG_GetError());
+    error = fmt::format("Atlas: cannot load page {}: {}", path, IMG_GetError());
     return nullptr;
   }
-  SDL_Surface* native = SDL_ConvertSurfaceFormat(loaded, NativeFormat(renderer), 0);
+  SDL_Surface* native = SDL_ConvertSurfaceFormat(loaded, format, 0);
   SDL_FreeSurface(loaded);
+  if (!native) error = fmt::format("Atlas: cannot convert page {}: {}", path, SDL_GetError());
+  return native;
+}
+
+// The page decoded ahead for this set, handed over; nullptr when there is none.
+SDL_Surface* TakeDecoded(int page, bool half) {
+  AtlasState& a = A();
+  JoinDecoder();
+  if (a.decoded_half != half || size_t(page) >= a.decoded.size()) return nullptr;
+  return std::exchange(a.decoded[size_t(page)], nullptr);
+}
+
+SDL_Texture* LoadPage(SDL_Renderer* renderer, const std::string& path, SDL_Surface* native) {
   if (!native) {
-    Log::Errorf("Atlas: cannot convert page {}: {}", path, SDL_GetError());
-    return nullptr;
+    std::string error;
+    native = DecodePage(path, NativeFormat(renderer), error);
+    if (!native) {
+      Log::Error(error);
+      return nullptr;
+    }
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, native);
   SDL_FreeSurface(native);
@@ -238,16 +282,20 @@ SDL_Texture* Atlas::PageTexture(SDL_Renderer* renderer, int page) {
   if (!renderer || page < 0 || size_t(page) >= a.pages.size()) return nullptr;
   const bool half = DrawsHalfPages();
   if (a.texture_owner != renderer || a.textures_half != half) {
+    if (a.texture_owner != renderer) DropDecoded();  // in another renderer's format
     DropTextures();
     a.failed_pages.clear();
     a.texture_owner = renderer;
     a.textures_half = half;
   }
   if (a.textures.size() < a.pages.size()) a.textures.resize(a.pages.size(), nullptr);
+  if (a.used.size() < a.pages.size()) a.used.resize(a.pages.size(), false);
   if (a.failed_pages.size() < a.pages.size()) a.failed_pages.resize(a.pages.size(), false);
+  a.used[size_t(page)] = true;
   if (!a.textures[size_t(page)] && !a.failed_pages[size_t(page)]) {
     const auto& names = half ? a.half_pages : a.pages;
-    a.textures[size_t(page)] = LoadPage(renderer, Files::Join(a.folder, names[size_t(page)]));
+    a.textures[size_t(page)] =
+        LoadPage(renderer, Files::Join(a.folder, names[size_t(page)]), TakeDecoded(page, half));
     if (!a.textures[size_t(page)] && half) {
       // A package without the half pages (the browser's) still draws, from the full ones.
       Log::Warning("Atlas: half pages missing; drawing the full pages");
@@ -261,6 +309,49 @@ SDL_Texture* Atlas::PageTexture(SDL_Renderer* renderer, int page) {
 
 void Atlas::ReleaseTextures() {
   DropTextures();
+}
+
+void Atlas::KeepUsedTextures() {
+  A().used.assign(A().used.size(), false);
+}
+
+void Atlas::ReleaseUnusedTextures() {
+  AtlasState& a = A();
+  for (size_t i = 0; i < a.textures.size(); ++i) {
+    if (a.textures[i] && !(i < a.used.size() && a.used[i])) {
+      SDL_DestroyTexture(a.textures[i]);
+      a.textures[i] = nullptr;
+    }
+  }
+}
+
+void Atlas::DecodeAhead() {
+  AtlasState& a = A();
+  JoinDecoder();
+  if (!a.loaded || !a.texture_owner) return;
+  const bool half = DrawsHalfPages();
+  if (a.decoded_half != half) DropDecoded();
+  a.decoded.resize(a.pages.size(), nullptr);
+  a.decoded_half = half;
+  const bool textures_match = a.textures_half == half;
+  std::vector<std::pair<size_t, std::string>> work;
+  for (size_t i = 0; i < a.pages.size(); ++i) {
+    const bool has_texture = textures_match && i < a.textures.size() && a.textures[i];
+    if (!has_texture && !a.decoded[i])
+      work.emplace_back(i, Files::Join(a.folder, (half ? a.half_pages : a.pages)[i]));
+  }
+  if (work.empty()) return;
+  const Uint32 format = NativeFormat(a.texture_owner);
+  // A page that fails here is loaded again at its first draw, which logs why.
+  auto decode = [format, work = std::move(work)] {
+    std::string error;
+    for (const auto& [page, path] : work) A().decoded[page] = DecodePage(path, format, error);
+  };
+#ifdef __EMSCRIPTEN__
+  decode();
+#else
+  a.decoder = std::thread(decode);
+#endif
 }
 
 int Atlas::TextureCount() {

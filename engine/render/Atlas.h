@@ -64,7 +64,15 @@ class Atlas {
   static SDL_Texture* PageTexture(SDL_Renderer* renderer, int page);
   // Frees every page texture; pages still drawn come back on their next use.
   static void ReleaseTextures();
+  // A scene change: KeepUsedTextures, the new scene's first frame, then ReleaseUnusedTextures frees the
+  // textures of the pages that frame did not draw, so a page both scenes draw is not decoded again.
+  static void KeepUsedTextures();
+  static void ReleaseUnusedTextures();
   static int TextureCount();
+  // Decodes the pages of the set drawn now that have no texture yet, on a worker thread (at once where
+  // there are no threads), for the renderer that drew last; their first draw then only uploads them. Meant
+  // for a wait before the pages are needed (the loading scene's); a page needed earlier waits for it.
+  static void DecodeAhead();
 };
 
 }  // namespace engine

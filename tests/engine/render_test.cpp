@@ -325,3 +325,64 @@ TEST_F(RenderTest, PalettePagesReplaceTheFullOnesWhereTheSwitchIsOn) {
   EXPECT_EQ(At({-100, 0}), 0x0000FFu);  // the half page: a unit is a pixel here
   EXPECT_TRUE(engine::Atlas::DrawsHalfPages());
 }
+
+namespace {
+
+void WritePage(const std::string& path, uint8_t r, uint8_t g, uint8_t b) {
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, r, g, b, 255));
+  ASSERT_EQ(IMG_SavePNG(page, path.c_str()), 0);
+  SDL_FreeSurface(page);
+}
+
+}  // namespace
+
+// A scene change lets go of the textures of pages the new scene's first frame does not draw and keeps the
+// others; pages decoded ahead draw what their files held, and only on the set they were decoded for.
+TEST_F(RenderTest, SceneChangesKeepSharedPagesAndPagesDecodedAheadDrawTheirPixels) {
+  WritePage(dir + "/atlas/atlas_1.png", 0, 0, 255);
+  WritePage(dir + "/atlas/atlas_1_half.png", 255, 255, 0);
+  WritePage(dir + "/atlas/atlas_0_half.png", 255, 0, 0);
+  ASSERT_TRUE(engine::Files::WriteTextAtomic(dir + "/atlas/atlas.json",
+                                             R"({"scale": 2, "pages": ["atlas_0.png", "atlas_1.png"],
+      "half_pages": ["atlas_0_half.png", "atlas_1_half.png"],
+      "sprites": {"red": {"page": 0, "x": 0, "y": 0, "w": 2, "h": 2},
+                  "blue": {"page": 1, "x": 0, "y": 0, "w": 2, "h": 2}}})"));
+  ASSERT_TRUE(engine::Atlas::Load());
+  Open(1440, 2560);  // two pixels a unit: the full pages
+  Picture(canvas, "red", {-100, 0}, {100, 100});
+  engine::Image* blue = Picture(canvas, "blue", {100, 0}, {100, 100});
+  Draw();
+  EXPECT_EQ(engine::Atlas::TextureCount(), 2);
+  SDL_Texture* shared = engine::Atlas::PageTexture(renderer, 0);
+
+  // The next scene draws only page 0.
+  blue->node()->SetActive(false);
+  engine::Atlas::KeepUsedTextures();
+  Draw();
+  engine::Atlas::ReleaseUnusedTextures();
+  EXPECT_EQ(engine::Atlas::TextureCount(), 1);
+  EXPECT_EQ(engine::Atlas::PageTexture(renderer, 0), shared);
+
+  // Page 1 decoded ahead (a second call waits for the first), then its file changes: the draw shows
+  // what was decoded.
+  engine::Atlas::DecodeAhead();
+  engine::Atlas::DecodeAhead();
+  WritePage(dir + "/atlas/atlas_1.png", 0, 255, 0);
+  blue->node()->SetActive(true);
+  Draw();
+  EXPECT_EQ(At({-100, 0}), 0xFF0000u);
+  EXPECT_EQ(At({100, 0}), 0x0000FFu);
+
+  // Decoded for the full set, not drawn on the half set: a smaller window draws the half page.
+  engine::Atlas::KeepUsedTextures();
+  blue->node()->SetActive(false);
+  Draw();
+  engine::Atlas::ReleaseUnusedTextures();
+  engine::Atlas::DecodeAhead();
+  engine::Canvas::SetScreenSize(720, 1280);  // the same renderer, a unit now at most a pixel
+  blue->node()->SetActive(true);
+  Draw();
+  EXPECT_TRUE(engine::Atlas::DrawsHalfPages());
+  EXPECT_EQ(At({100, 0}), 0xFFFF00u);
+}
