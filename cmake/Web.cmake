@@ -9,7 +9,7 @@
 
 set(HEXFIT_WEB_PREFIX_DEFAULT "$ENV{HEXFIT_WEB_PREFIX}")
 if(NOT HEXFIT_WEB_PREFIX_DEFAULT)
-  set(HEXFIT_WEB_PREFIX_DEFAULT "$ENV{HOME}/.cache/hexfit/web-prefix-2")
+  set(HEXFIT_WEB_PREFIX_DEFAULT "$ENV{HOME}/.cache/hexfit/web-prefix-3")
 endif()
 set(HEXFIT_WEB_PREFIX "${HEXFIT_WEB_PREFIX_DEFAULT}" CACHE PATH "wasm prefix built by tools/web/build-prefix.sh")
 if(NOT EXISTS "${HEXFIT_WEB_PREFIX}/.hexfit-prefix-stamp")
@@ -49,9 +49,24 @@ if(HEXFIT_WEB_EXCEPTIONS)
   add_link_options(-fexceptions)
 endif()
 
+# The size build optimises across the whole program at link time (about 0.1 MB less wasm).
+add_compile_options($<$<CONFIG:MinSizeRel>:-flto>)
+add_link_options($<$<CONFIG:MinSizeRel>:-flto>)
+
+# fmt from its headers, with a fixed digit-group separator: the game never formats by locale, and fmt's
+# locale support would pull in all of the C++ library's locale facets (about 0.1 MB of wasm).
+add_compile_definitions(FMT_HEADER_ONLY "FMT_STATIC_THOUSANDS_SEPARATOR=','")
+
 # clang 14 warns on every coroutine that it still takes std::experimental::coroutine_traits (which
 # engine/seq/Coroutine.h maps for libc++ 13 on purpose).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# The linked script goes through Debian's terser (tools/web/minify.js); tools/bootstrap.sh --web installs it.
+find_program(HEXFIT_NODE_FOR_WEB NAMES node nodejs REQUIRED)
+set(HEXFIT_TERSER_ROOT "/usr/share/nodejs" CACHE PATH "Folder that holds Debian's node modules (terser)")
+if(NOT EXISTS "${HEXFIT_TERSER_ROOT}/terser/package.json")
+  message(FATAL_ERROR "No terser under ${HEXFIT_TERSER_ROOT}: run tools/bootstrap.sh --web (Debian's node-terser).")
+endif()
 
 # Library functions that SDL's audio needs at run time but that the linker cannot see being used.
 set(HEXFIT_WEB_JS_FUNCS "${CMAKE_BINARY_DIR}/web-library-funcs.txt")
@@ -138,6 +153,10 @@ function(hexfit_web_executable target)
     "${CMAKE_SOURCE_DIR}/engine/web/package.pre.js")
   # Relink (and so repack) when the assets change.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${source_files} ${baked_files})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E env "NODE_PATH=${HEXFIT_TERSER_ROOT}" "${HEXFIT_NODE_FOR_WEB}"
+      "${CMAKE_SOURCE_DIR}/tools/web/minify.js" "$<TARGET_FILE:${target}>"
+    VERBATIM)
   # The page and its script beside the outputs.
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/index.html"

@@ -19,7 +19,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libharfbuzz-dev librsvg2-dev vorbis-tools libimagequant-dev libpng-dev
 )
 if [[ " $* " == *" --web "* ]]; then
-  packages+=(emscripten chromium nodejs npm dpkg-dev xz-utils)
+  packages+=(emscripten chromium nodejs npm node-terser dpkg-dev xz-utils)
 fi
 arm64=0
 if [[ " $* " == *" --arm64 "* ]]; then

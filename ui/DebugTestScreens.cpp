@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "engine/base/Files.h"
@@ -219,9 +218,13 @@ void DebugTestScreens::RefreshAnalytics() {
   auto text = engine::Files::ReadText(path);
   std::vector<std::string> lines;
   if (text) {
-    std::istringstream in(*text);
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty()) lines.push_back(line);
+    size_t start = 0;
+    while (start < text->size()) {
+      size_t end = text->find('\n', start);
+      if (end == std::string::npos) end = text->size();
+      if (end > start) lines.push_back(text->substr(start, end - start));
+      start = end + 1;
+    }
   }
   std::string out =
       fmt::format("{} ({} lines)", engine::Files::Join("<data>", "analytics_cloud.jsonl"), lines.size());

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/FileGroup.h"
 #include "engine/base/Log.h"
@@ -62,18 +60,23 @@ void Files::SetDataDir(std::string dir) {
 std::optional<std::string> Files::ReadText(const std::string& path, size_t max_bytes) {
   if (auto held = FileGroup::HeldText(path)) return held;
   if (IsDirectory(path)) return std::nullopt;  // a folder opens as an empty stream: it is no text file
-  std::ifstream in(path, std::ios::binary);
+  std::FILE* in = std::fopen(path.c_str(), "rb");
   if (!in) return std::nullopt;
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && size_t(info.st_size) > max_bytes) {
     Log::Errorf("Files: {} has {} bytes, more than the {} a text file may have; not read", path, info.st_size,
                 max_bytes);
+    std::fclose(in);
     return std::nullopt;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+  std::string text;
+  char chunk[16384];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, got);
+  const bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (failed) return std::nullopt;
+  return text;
 }
 
 bool Files::WriteTextAtomic(const std::string& path, std::string_view content, std::string* error) {

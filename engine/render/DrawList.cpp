@@ -51,6 +51,40 @@ PixelBox InnerBox(const DrawCall& c) {
 constexpr long kSmallestCover = 96 * 96;
 constexpr int kMostCovers = 8;
 
+// Cuts a scaled copy down to the part inside the clip rectangle, on whole source pixels, keeping its scale.
+// The software renderer scales a copy that crosses the frame's edge into a scratch surface of its full
+// size first (a background drawn larger than the screen costs tens of MB and the time to fill them).
+// False when nothing of it shows.
+bool CutToClip(const DrawCall& c, SDL_Rect& src, SDL_FRect& dst) {
+  const float clip_x0 = float(c.clip_x), clip_y0 = float(c.clip_y);
+  const float clip_x1 = float(c.clip_x + c.clip_w), clip_y1 = float(c.clip_y + c.clip_h);
+  if (dst.x >= clip_x0 && dst.y >= clip_y0 && dst.x + dst.w <= clip_x1 && dst.y + dst.h <= clip_y1)
+    return true;
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;
+  // One axis: [pos, pos + len) on screen shows source [first, first + count); mirrored when `flipped`.
+  auto cut = [](float lo, float hi, bool flipped, float& pos, float& len, int& first, int& count) {
+    const float a = std::max(pos, lo), b = std::min(pos + len, hi);
+    if (b <= a) return false;
+    const float per_pixel = len / float(count);
+    float u0 = (a - pos) / per_pixel, u1 = (b - pos) / per_pixel;  // source pixels from the near edge
+    if (flipped) {
+      const float n = float(count);
+      std::swap(u0, u1);
+      u0 = n - u0;
+      u1 = n - u1;
+    }
+    const int s0 = std::max(0, int(std::floor(u0))), s1 = std::min(count, int(std::ceil(u1)));
+    if (s1 <= s0) return false;
+    pos += float(flipped ? count - s1 : s0) * per_pixel;
+    len = float(s1 - s0) * per_pixel;
+    first += s0;
+    count = s1 - s0;
+    return true;
+  };
+  return cut(clip_x0, clip_x1, (c.flip & SDL_FLIP_HORIZONTAL) != 0, dst.x, dst.w, src.x, src.w) &&
+         cut(clip_y0, clip_y1, (c.flip & SDL_FLIP_VERTICAL) != 0, dst.y, dst.h, src.y, src.h);
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -126,11 +160,13 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
       SDL_RenderFillRectF(renderer, &dst);
       continue;
     }
-    const SDL_Rect src{c.src_x, c.src_y, c.src_w, c.src_h};
+    SDL_Rect src{c.src_x, c.src_y, c.src_w, c.src_h};
+    SDL_FRect cut = dst;
+    if ((float(c.src_w) != c.w || float(c.src_h) != c.h) && !CutToClip(c, src, cut)) continue;
     SDL_SetTextureBlendMode(c.texture, blend);
     SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(c.texture, c.a);
-    SDL_RenderCopyExF(renderer, c.texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(c.flip));
+    SDL_RenderCopyExF(renderer, c.texture, &src, &cut, 0.0, nullptr, SDL_RendererFlip(c.flip));
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

@@ -4,14 +4,14 @@
 
 namespace engine {
 namespace {
-std::map<std::string, ComponentRegistry::Factory, std::less<>>& Entries() {
-  static std::map<std::string, ComponentRegistry::Factory, std::less<>> entries;
+std::map<std::string, ComponentRegistry::Maker, std::less<>>& Entries() {
+  static std::map<std::string, ComponentRegistry::Maker, std::less<>> entries;
   return entries;
 }
 }  // namespace
 
-void ComponentRegistry::Register(std::string class_name, Factory factory) {
-  Entries()[std::move(class_name)] = std::move(factory);
+void ComponentRegistry::Register(std::string class_name, Maker maker) {
+  Entries()[std::move(class_name)] = maker;
 }
 
 bool ComponentRegistry::IsRegistered(std::string_view class_name) {
@@ -25,12 +25,15 @@ Component* ComponentRegistry::Create(std::string_view class_name, Node& node, co
     error = "unknown component '" + std::string(class_name) + "'";
     return nullptr;
   }
-  return it->second(node, props, error);
+  const Maker& maker = it->second;
+  Component* c = maker.add(node);
+  if (c && maker.apply && !maker.read(maker.apply, *c, props, error)) return nullptr;
+  return c;
 }
 
 std::vector<std::string> ComponentRegistry::Names() {
   std::vector<std::string> names;
-  for (const auto& [name, factory] : Entries()) names.push_back(name);
+  for (const auto& [name, maker] : Entries()) names.push_back(name);
   return names;
 }
 

@@ -48,6 +48,54 @@ bool BreaksAnywhere(uint32_t cp) {
          (cp >= 0x3000 && cp <= 0x30FF);
 }
 
+// Closing marks that may not begin a line: each stays with the character before it, as Japanese and
+// Chinese typesetting has it (so a wrapped heading never starts its second line with a lone "！").
+bool StaysWithPrevious(uint32_t cp) {
+  switch (cp) {
+    case '!':
+    case '?':
+    case ')':
+    case ']':
+    case '}':
+    case ',':
+    case '.':
+    case ':':
+    case ';':
+    case 0x3001:
+    case 0x3002:
+    case 0x300D:
+    case 0x300F:
+    case 0x3011:
+    case 0x3015:
+    case 0x3009:
+    case 0x300B:
+    case 0x30FC:
+    case 0x30FB:
+    case 0x309D:
+    case 0x309E:
+    case 0x30FD:
+    case 0x30FE:
+    case 0x3005:
+    case 0xFF01:
+    case 0xFF09:
+    case 0xFF0C:
+    case 0xFF0E:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0xFF1F:
+    case 0xFF3D:
+    case 0xFF5D:
+    case 0x2019:
+    case 0x201D:
+    case 0x2026:
+      return true;
+    default:  // the small kana
+      return (cp >= 0x3041 && cp <= 0x3049 && cp % 2 == 1) || cp == 0x3063 || cp == 0x3083 || cp == 0x3085 ||
+             cp == 0x3087 || cp == 0x308E || (cp >= 0x30A1 && cp <= 0x30A9 && cp % 2 == 1) || cp == 0x30C3 ||
+             cp == 0x30E3 || cp == 0x30E5 || cp == 0x30E7 || cp == 0x30EE || cp == 0x30F5 || cp == 0x30F6;
+  }
+}
+
 int Measure(TTF_Font* font, const std::string& text) {
   if (text.empty()) return 0;
   int w = 0, h = 0;
@@ -194,7 +242,7 @@ bool Text::BuildLayout(const Key& params, const Fit& fit, Layout& out) const {
       word.clear();
     };
     while (i < t.size()) {
-      const size_t len = std::min(Utf8Length(static_cast<unsigned char>(t[i])), t.size() - i);
+      size_t len = std::min(Utf8Length(static_cast<unsigned char>(t[i])), t.size() - i);
       const uint32_t cp = DecodeUtf8(t, i, len);
       if (cp == '\n') {
         flush_word();
@@ -214,7 +262,16 @@ bool Text::BuildLayout(const Key& params, const Fit& fit, Layout& out) const {
         }
         if (BreaksAnywhere(cp)) {
           flush_word();
-          place(r, face, t.substr(i, len), false);
+          // The character goes together with the closing marks that follow it in the same face.
+          size_t end = i + len;
+          while (end < t.size()) {
+            const size_t next_len = std::min(Utf8Length(static_cast<unsigned char>(t[end])), t.size() - end);
+            const uint32_t next = DecodeUtf8(t, end, next_len);
+            if (!StaysWithPrevious(next) || FaceFor(next, font, params.style, fit.pixel_size) != face) break;
+            end += next_len;
+          }
+          place(r, face, t.substr(i, end - i), false);
+          len = end - i;
         } else {
           if (!word.empty() && face != word_face) flush_word();
           word_face = face;
@@ -275,6 +332,19 @@ Vec2 Text::DrawnSize() {
   Layout layout;
   if (m_text.empty() || !BuildLayout(k, FitToBox(k), layout)) return {0, 0};
   return {float(layout.width) / Canvas::Scale(), float(layout.height) / Canvas::Scale()};
+}
+
+std::vector<std::string> Text::DrawnLines() {
+  const Key k = CurrentKey();
+  Layout layout;
+  std::vector<std::string> lines;
+  if (m_text.empty() || !BuildLayout(k, FitToBox(k), layout)) return lines;
+  for (const auto& line : layout.lines) {
+    std::string text;
+    for (const auto& seg : line.segments) text += seg.text;
+    lines.push_back(std::move(text));
+  }
+  return lines;
 }
 
 Rect Text::InkRect() {

@@ -45,6 +45,8 @@ class Text : public Widget {
   // The size the text is drawn at (best fit applied) and the size of what it draws, in layout units.
   float DrawnFontSize();
   Vec2 DrawnSize();
+  // The lines as they are drawn (best fit and wrapping applied, colour tags left out).
+  std::vector<std::string> DrawnLines();
   // Where the drawn letters' ink lies, in the node's local units (as LocalRect), placed by the alignment;
   // empty when nothing draws.
   Rect InkRect();

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -114,6 +115,69 @@ TEST(DrawList, LeftOutAndUnblendedCallsDrawTheSamePixels) {
   }
   EXPECT_EQ(0, std::memcmp(frames[0]->pixels, frames[1]->pixels, size_t(frames[0]->pitch) * 200));
   for (SDL_Surface* f : frames) SDL_FreeSurface(f);
+}
+
+// A scaled copy reaching past the frame's edge is cut to its visible part before it is drawn; what shows must
+// be the same source pixels in the same places, mirrored ones included.
+TEST(DrawList, AScaledCopyCutAtTheFrameEdgeShowsTheSamePixels) {
+  constexpr int kSource = 8, kScale = 10, kFrame = 60;
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, kSource, kSource, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < kSource; ++y)
+    for (int x = 0; x < kSource; ++x)
+      static_cast<Uint32*>(source->pixels)[y * source->pitch / 4 + x] =
+          SDL_MapRGBA(source->format, Uint8(x * 30), Uint8(y * 30), 100, 255);
+  struct Case {
+    float x, y;
+    uint8_t flip;
+  } cases[] = {{-25, -35, 0},
+               {-25, -35, SDL_FLIP_HORIZONTAL},
+               {-25, -35, SDL_FLIP_VERTICAL},
+               {12, -41, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL},
+               {-7, 3, 0},
+               {70, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "at " << c.x << "," << c.y << " flip " << int(c.flip));
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kFrame, kFrame, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, source);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    DrawList list;
+    list.SetClip(0, 0, kFrame, kFrame);
+    DrawCall copy = Box(c.x, c.y, kSource * kScale, kSource * kScale, true);
+    copy.texture = texture;
+    copy.src_w = copy.src_h = kSource;
+    copy.flip = c.flip;
+    list.Add(copy);
+    list.Submit(renderer);
+    SDL_RenderPresent(renderer);
+    int checked = 0;
+    for (int py = 0; py < kFrame; ++py)
+      for (int px = 0; px < kFrame; ++px) {
+        const float u = (float(px) + 0.5f - c.x) / kScale, v = (float(py) + 0.5f - c.y) / kScale;
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(static_cast<Uint32*>(frame->pixels)[py * frame->pitch / 4 + px], frame->format, &r, &g,
+                    &b, &a);
+        if (u < 0 || v < 0 || u >= kSource || v >= kSource) {
+          if (u < -0.1f || v < -0.1f || u > kSource + 0.1f || v > kSource + 0.1f)
+            EXPECT_EQ(b, 0) << px << "," << py;
+          continue;
+        }
+        // Pixels next to a source pixel's edge may round either way.
+        if (std::abs(u - std::round(u)) < 0.1f || std::abs(v - std::round(v)) < 0.1f) continue;
+        int sx = int(u), sy = int(v);
+        if (c.flip & SDL_FLIP_HORIZONTAL) sx = kSource - 1 - sx;
+        if (c.flip & SDL_FLIP_VERTICAL) sy = kSource - 1 - sy;
+        ASSERT_EQ(r, sx * 30) << "at " << px << "," << py;
+        ASSERT_EQ(g, sy * 30) << "at " << px << "," << py;
+        ++checked;
+      }
+    if (c.x < kFrame) EXPECT_GT(checked, 100);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(frame);
+  }
+  SDL_FreeSurface(source);
 }
 
 }  // namespace

@@ -102,4 +102,33 @@ TEST_F(TextLayoutTest, TextsWithoutSpacesWrapBetweenCharacters) {
   EXPECT_GT(text->PreferredHeight(), one_line * 2.5f);
 }
 
+TEST_F(TextLayoutTest, ClosingMarksNeverStartALine) {
+  text->language = "JA";
+  text->font_size = 24;
+  struct Case {
+    std::string head, tail;  // the box fits `head` exactly; `tail` has to wrap
+  } cases[] = {
+      {"サイコロを振って今日のプレゼントをゲット", "！"},
+      {"ブロックを置こう", "。"},
+      {"ヒントを使う", "？」"},
+      {"盤面", "に"},  // an ordinary character may start the line
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.head + c.tail);
+    text->SetText(c.head);
+    text->size = {2000, 40};
+    text->size = {text->PreferredWidth() + 0.5f, 200};
+    text->SetText(c.head + c.tail);
+    const std::vector<std::string> lines = text->DrawnLines();
+    ASSERT_EQ(lines.size(), 2u);
+    if (c.tail == "に") {
+      EXPECT_EQ(lines[1], c.tail);
+    } else {
+      EXPECT_GT(lines[1].size(), c.tail.size()) << "the mark went alone: " << lines[1];
+      EXPECT_EQ(lines[1].substr(lines[1].size() - c.tail.size()), c.tail);
+      EXPECT_EQ(lines[0] + lines[1], c.head + c.tail);
+    }
+  }
+}
+
 }  // namespace

@@ -6,13 +6,13 @@
 # Idempotent: a stamp in the prefix records this script's hash, the Emscripten version and the source
 # versions; when it matches, the script returns at once.
 #
-#   HEXFIT_WEB_PREFIX  where the libraries go (default ~/.cache/hexfit/web-prefix-2; the number goes up when
+#   HEXFIT_WEB_PREFIX  where the libraries go (default ~/.cache/hexfit/web-prefix-3; the number goes up when
 #                      the set of built features changes, so branches built with the older set keep theirs)
 #   HEXFIT_WEB_WORK    where sources and build trees go (default ~/.cache/hexfit/web-work)
 #   HEXFIT_WEB_FORCE=1 rebuild even when the stamp matches
 set -euo pipefail
 
-prefix=${HEXFIT_WEB_PREFIX:-$HOME/.cache/hexfit/web-prefix-2}
+prefix=${HEXFIT_WEB_PREFIX:-$HOME/.cache/hexfit/web-prefix-3}
 work=${HEXFIT_WEB_WORK:-$HOME/.cache/hexfit/web-work}
 stamp="$prefix/.hexfit-prefix-stamp"
 
@@ -192,10 +192,13 @@ build_fonts() {
   build harfbuzz -DCMAKE_CXX_FLAGS=-DHB_TINY -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF \
     -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_TESTS=OFF
 }
-# SDL without the subsystems the game never starts (it plays by mouse and touch and reads no battery).
+# SDL without the subsystems the game never starts (it plays by mouse and touch and reads no battery), and
+# without the pixel code for formats it never draws: YUV video frames, run-length-encoded colour keys, 1-bit
+# and 16-bit 565 surfaces. Any other conversion still has SDL's general blitter to fall back on.
 build_sdl() {
   build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=OFF \
-    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+    "-DCMAKE_C_FLAGS=-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_N_RGB565=0"
 }
 build_json() {
   build fmtlib -DFMT_DOC=OFF -DFMT_TEST=OFF -DFMT_INSTALL=ON -DCMAKE_CXX_FLAGS=-fexceptions
