@@ -112,7 +112,10 @@ void Audio::OpenInBackground(bool silent) {
 #ifdef __EMSCRIPTEN__
   Open(false);
 #else
-  A().opener = std::thread([] { A().report = OpenDevice(); });
+  A().opener = std::thread([] {
+    A().report = OpenDevice();
+    SDL_TLSCleanup();  // SDL keeps per-thread state (its error text) only its own threads free
+  });
 #endif
 }
 

@@ -350,7 +350,10 @@ void Atlas::DecodeAhead() {
 #ifdef __EMSCRIPTEN__
   decode();
 #else
-  a.decoder = std::thread(decode);
+  a.decoder = std::thread([decode = std::move(decode)] {
+    decode();
+    SDL_TLSCleanup();  // SDL keeps per-thread state (its error text) only its own threads free
+  });
 #endif
 }
 

@@ -343,11 +343,13 @@ TEST_F(RenderTest, SceneChangesKeepSharedPagesAndPagesDecodedAheadDrawTheirPixel
   WritePage(dir + "/atlas/atlas_1.png", 0, 0, 255);
   WritePage(dir + "/atlas/atlas_1_half.png", 255, 255, 0);
   WritePage(dir + "/atlas/atlas_0_half.png", 255, 0, 0);
-  ASSERT_TRUE(engine::Files::WriteTextAtomic(dir + "/atlas/atlas.json",
-                                             R"({"scale": 2, "pages": ["atlas_0.png", "atlas_1.png"],
-      "half_pages": ["atlas_0_half.png", "atlas_1_half.png"],
+  ASSERT_TRUE(
+      engine::Files::WriteTextAtomic(dir + "/atlas/atlas.json",
+                                     R"({"scale": 2, "pages": ["atlas_0.png", "atlas_1.png", "gone.png"],
+      "half_pages": ["atlas_0_half.png", "atlas_1_half.png", "gone_half.png"],
       "sprites": {"red": {"page": 0, "x": 0, "y": 0, "w": 2, "h": 2},
-                  "blue": {"page": 1, "x": 0, "y": 0, "w": 2, "h": 2}}})"));
+                  "blue": {"page": 1, "x": 0, "y": 0, "w": 2, "h": 2},
+                  "gone": {"page": 2, "x": 0, "y": 0, "w": 2, "h": 2}}})"));
   ASSERT_TRUE(engine::Atlas::Load());
   Open(1440, 2560);  // two pixels a unit: the full pages
   Picture(canvas, "red", {-100, 0}, {100, 100});
@@ -365,14 +367,19 @@ TEST_F(RenderTest, SceneChangesKeepSharedPagesAndPagesDecodedAheadDrawTheirPixel
   EXPECT_EQ(engine::Atlas::PageTexture(renderer, 0), shared);
 
   // Page 1 decoded ahead (a second call waits for the first), then its file changes: the draw shows
-  // what was decoded.
+  // what was decoded. A page whose file is missing fails there quietly and is reported at its draw.
   engine::Atlas::DecodeAhead();
   engine::Atlas::DecodeAhead();
+  EXPECT_FALSE(engine::Log::Seen("Atlas: cannot load page"));
   WritePage(dir + "/atlas/atlas_1.png", 0, 255, 0);
   blue->node()->SetActive(true);
+  engine::Image* gone = Picture(canvas, "gone", {0, 300}, {100, 100});
   Draw();
   EXPECT_EQ(At({-100, 0}), 0xFF0000u);
   EXPECT_EQ(At({100, 0}), 0x0000FFu);
+  EXPECT_EQ(At({0, 300}), 0x000000u);
+  EXPECT_EQ(engine::Log::CountSeen("Atlas: cannot load page"), 1);
+  gone->node()->SetActive(false);  // its half page is missing too, which would turn to the full pages
 
   // Decoded for the full set, not drawn on the half set: a smaller window draws the half page.
   engine::Atlas::KeepUsedTextures();
