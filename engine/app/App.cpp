@@ -263,9 +263,10 @@ void StartBench() {
   a.bench_left = a.options.bench_frames;
   a.stats.Reserve(size_t(a.bench_left));
   a.idle_stats.Reserve(size_t(a.bench_left));
-  if (a.config.allocations.enable) a.config.allocations.enable(true);
   Log::Infof("Bench: {} frames of scene {}, drawn every frame, then {} untouched", a.bench_left,
              SceneManager::ActiveName(), a.bench_left);
+  // Counting starts after the bench's own line, so the count is the game's alone.
+  if (a.config.allocations.enable) a.config.allocations.enable(true);
 }
 
 void FinishBench() {

@@ -24,6 +24,12 @@ struct DrawCall {
 
 class DrawList {
  public:
+  // Room for a busy frame from the start, so a frame that draws more than the ones before (the first
+  // twinkle, a popup) does not grow the storage mid-play.
+  DrawList() {
+    m_calls.reserve(kStartCapacity);
+    m_hidden.reserve(kStartCapacity);
+  }
   // Keeps the storage, so a frame like the last one allocates nothing.
   void Clear();
   void SetClip(int x, int y, int w, int h);
@@ -39,6 +45,7 @@ class DrawList {
   void Submit(SDL_Renderer* renderer) const;
 
  private:
+  static constexpr size_t kStartCapacity = 1024;
   std::vector<DrawCall> m_calls;
   std::vector<uint8_t> m_hidden;
   int m_clip[4] = {0, 0, 0, 0};

@@ -25,12 +25,14 @@
 //   owner stops being live: disabled, its node deactivated, detached, removed or destroyed. One that stops
 //   itself this way (a fade that hides its own node) runs on to its next wait and ends there.
 // - Starting a sequence for an owner that is not live logs an error and does not start it.
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 
 #include "engine/seq/Coroutine.h"
+#include "engine/seq/FramePool.h"
 
 namespace engine {
 
@@ -56,6 +58,9 @@ class Sequence {
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }  // sequences throw nothing; a throw is a bug
+    // Frames are reused (FramePool.h): starting a sequence during play allocates nothing.
+    static void* operator new(std::size_t size) { return frame_pool::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { frame_pool::Give(frame, size); }
   };
 
   Sequence() = default;

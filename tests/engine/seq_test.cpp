@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/seq/FramePool.h"
 #include "engine/seq/Sequence.h"
 
 namespace {
@@ -248,6 +249,42 @@ TEST_F(SeqTest, SequencesStartedByASequenceRunAtOnceAndResumeNextFrame) {
   Step();
   EXPECT_EQ(trace, "st");
   EXPECT_EQ(marks, (std::vector<int>{0, 1}));
+}
+
+// A finished sequence's frame serves the next one of its size class; other classes and large frames keep
+// their own blocks.
+TEST(FramePool, FreedBlocksServeTheNextFrameOfTheirSizeClass) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "under AddressSanitizer every frame comes from the heap";
+#endif
+  void* a = engine::frame_pool::Take(100);
+  engine::frame_pool::Give(a, 100);
+  EXPECT_EQ(engine::frame_pool::Take(120), a) << "100 and 120 bytes share the 128-byte class";
+  void* b = engine::frame_pool::Take(100);
+  EXPECT_NE(b, a) << "a block in use is not handed out again";
+  void* small = engine::frame_pool::Take(40);
+  EXPECT_NE(small, a);
+  EXPECT_NE(small, b);
+  void* large = engine::frame_pool::Take(5000);
+  ASSERT_NE(large, nullptr);
+  for (auto [block, size] :
+       {std::pair{a, size_t(120)}, {b, size_t(100)}, {small, size_t(40)}, {large, size_t(5000)}})
+    engine::frame_pool::Give(block, size);
+}
+
+TEST_F(SeqTest, ASequenceStartedAgainReusesTheFrameOfTheLastOne) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "under AddressSanitizer every frame comes from the heap";
+#endif
+  std::vector<int> marks;
+  engine::Sequence first = Record(marks, 0.1f);
+  engine::Sequence::Handle h = first.Release();
+  void* frame = h.address();
+  h.destroy();
+  engine::Sequence second = Record(marks, 0.1f);
+  engine::Sequence::Handle h2 = second.Release();
+  EXPECT_EQ(h2.address(), frame);
+  h2.destroy();
 }
 
 }  // namespace
