@@ -28,13 +28,16 @@ void Intro::Awake() {
   GameServiceManager::Instance().Init();
   AnalyticsManager::Instance()->Init();
   engine::Log::Infof("Intro: services started, waiting {} s", kWaitSeconds);
-  // The main scene's pages are decoded meanwhile, beside the loading screen, so its first frame only
-  // uploads them.
-  engine::Atlas::DecodeAhead();
 }
 
 double Intro::WaitedSeconds() const {
   return m_started ? engine::Time::SecondsSinceStart() - m_start_time : 0.0;
+}
+
+// After the loading screen's first frame (which frees what the scene before left decoded), the main
+// scene's pages are decoded beside the wait, so its first frame only uploads them.
+void Intro::Start() {
+  engine::Atlas::DecodeAhead();
 }
 
 void Intro::Update(float) {

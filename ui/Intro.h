@@ -22,6 +22,7 @@ class Intro : public engine::Component, public StartupLoad {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update(float dt) override;
 
  private:

@@ -323,6 +323,14 @@ void Atlas::ReleaseUnusedTextures() {
       a.textures[i] = nullptr;
     }
   }
+  DropDecoded();  // what this frame did not take would only hold memory
+}
+
+int Atlas::DecodedPageCount() {
+  JoinDecoder();
+  int n = 0;
+  for (SDL_Surface* s : A().decoded) n += s != nullptr;
+  return n;
 }
 
 void Atlas::DecodeAhead() {

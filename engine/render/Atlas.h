@@ -65,14 +65,17 @@ class Atlas {
   // Frees every page texture; pages still drawn come back on their next use.
   static void ReleaseTextures();
   // A scene change: KeepUsedTextures, the new scene's first frame, then ReleaseUnusedTextures frees the
-  // textures of the pages that frame did not draw, so a page both scenes draw is not decoded again.
+  // textures of the pages that frame did not draw, so a page both scenes draw is not decoded again, and
+  // the pages decoded ahead that it did not take.
   static void KeepUsedTextures();
   static void ReleaseUnusedTextures();
   static int TextureCount();
   // Decodes the pages of the set drawn now that have no texture yet, on a worker thread (at once where
   // there are no threads), for the renderer that drew last; their first draw then only uploads them. Meant
-  // for a wait before the pages are needed (the loading scene's); a page needed earlier waits for it.
+  // for a wait before the next scene (the loading scene's): its first frame takes what it draws, the rest
+  // is freed. A page needed before the worker is done waits for it.
   static void DecodeAhead();
+  static int DecodedPageCount();
 };
 
 }  // namespace engine

@@ -370,6 +370,7 @@ TEST_F(RenderTest, SceneChangesKeepSharedPagesAndPagesDecodedAheadDrawTheirPixel
   // what was decoded. A page whose file is missing fails there quietly and is reported at its draw.
   engine::Atlas::DecodeAhead();
   engine::Atlas::DecodeAhead();
+  EXPECT_EQ(engine::Atlas::DecodedPageCount(), 1);
   EXPECT_FALSE(engine::Log::Seen("Atlas: cannot load page"));
   WritePage(dir + "/atlas/atlas_1.png", 0, 255, 0);
   blue->node()->SetActive(true);
@@ -380,12 +381,21 @@ TEST_F(RenderTest, SceneChangesKeepSharedPagesAndPagesDecodedAheadDrawTheirPixel
   EXPECT_EQ(At({0, 300}), 0x000000u);
   EXPECT_EQ(engine::Log::CountSeen("Atlas: cannot load page"), 1);
   gone->node()->SetActive(false);  // its half page is missing too, which would turn to the full pages
+  EXPECT_EQ(engine::Atlas::DecodedPageCount(), 0);
 
-  // Decoded for the full set, not drawn on the half set: a smaller window draws the half page.
+  // A page decoded ahead that the next scene's first frame does not draw is freed with it.
   engine::Atlas::KeepUsedTextures();
   blue->node()->SetActive(false);
   Draw();
   engine::Atlas::ReleaseUnusedTextures();
+  engine::Atlas::DecodeAhead();
+  EXPECT_EQ(engine::Atlas::DecodedPageCount(), 1);
+  engine::Atlas::KeepUsedTextures();
+  Draw();
+  engine::Atlas::ReleaseUnusedTextures();
+  EXPECT_EQ(engine::Atlas::DecodedPageCount(), 0);
+
+  // Decoded for the full set, not drawn on the half set: a smaller window draws the half page.
   engine::Atlas::DecodeAhead();
   engine::Canvas::SetScreenSize(720, 1280);  // the same renderer, a unit now at most a pixel
   blue->node()->SetActive(true);
