@@ -11,9 +11,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-#ifndef __EMSCRIPTEN__
-#include <thread>
-#endif
 
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -32,13 +29,11 @@ struct AudioState {
   bool open = false;
   std::map<std::string, Mix_Chunk*, std::less<>> clips;
   std::set<std::string, std::less<>> missing;
-#ifndef __EMSCRIPTEN__
-  std::thread opener;
+  SDL_Thread* opener = nullptr;
   OpenReport report;  // written by the opener, read after it is joined
   ~AudioState() {
-    if (opener.joinable()) opener.join();  // an exit that skipped Close
+    if (opener) SDL_WaitThread(opener, nullptr);  // an exit that skipped Close
   }
-#endif
 };
 
 AudioState& A() {
@@ -82,17 +77,21 @@ void Apply(const OpenReport& report) {
   A().open = report.open;
 }
 
+int OpenOnWorker(void*) {
+  A().report = OpenDevice();
+  return 0;
+}
+
 // Waits for a background open, if one is running, and takes its result.
 void Join() {
-#ifndef __EMSCRIPTEN__
   AudioState& a = A();
-  if (!a.opener.joinable()) return;
-  a.opener.join();
+  if (!a.opener) return;
+  SDL_WaitThread(a.opener, nullptr);
+  a.opener = nullptr;
   Apply(a.report);
   Log::Debug(fmt::format("Audio: device {} off the main thread in {:.0f} ms",
                          a.report.open ? "opened" : "refused", a.report.milliseconds));
   a.report = {};
-#endif
 }
 
 }  // namespace
@@ -109,14 +108,9 @@ bool Audio::Open(bool silent) {
 void Audio::OpenInBackground(bool silent) {
   Join();
   if (A().open || silent) return;
-#ifdef __EMSCRIPTEN__
-  Open(false);
-#else
-  A().opener = std::thread([] {
-    A().report = OpenDevice();
-    SDL_TLSCleanup();  // SDL keeps per-thread state (its error text) only its own threads free
-  });
-#endif
+  // SDL's own thread: it frees SDL's per-thread state when it ends (and attaches to the JVM on Android).
+  A().opener = SDL_CreateThread(OpenOnWorker, "hexfit-audio", nullptr);
+  if (!A().opener) Open(false);  // no threads here
 }
 
 void Audio::Close() {

@@ -8,9 +8,6 @@
 #include <set>
 #include <utility>
 #include <vector>
-#ifndef __EMSCRIPTEN__
-#include <thread>
-#endif
 
 #include "engine/base/Assets.h"
 #include "engine/base/Files.h"
@@ -36,9 +33,10 @@ struct AtlasState {
   // Pages decoded ahead (owned, nullptr where none), for the set named by decoded_half.
   std::vector<SDL_Surface*> decoded;
   bool decoded_half = false;
-#ifndef __EMSCRIPTEN__
-  std::thread decoder;  // fills `decoded`; nothing else touches it until joined
-#endif
+  // The decoder thread fills `decoded` from `decode_work`; nothing else touches either until it is joined.
+  SDL_Thread* decoder = nullptr;
+  std::vector<std::pair<size_t, std::string>> decode_work;
+  Uint32 decode_format = 0;
   bool textures_half = false;  // which set the textures hold
   bool half_missing = false;   // a half page would not load: the full pages serve
   SDL_Renderer* texture_owner = nullptr;
@@ -59,9 +57,9 @@ void DropTextures() {
 }
 
 void JoinDecoder() {
-#ifndef __EMSCRIPTEN__
-  if (A().decoder.joinable()) A().decoder.join();
-#endif
+  if (!A().decoder) return;
+  SDL_WaitThread(A().decoder, nullptr);
+  A().decoder = nullptr;
 }
 
 void DropDecoded() {
@@ -251,6 +249,14 @@ SDL_Surface* DecodePage(const std::string& path, Uint32 format, std::string& err
   return native;
 }
 
+// A page that fails here is loaded again at its first draw, which logs why.
+int DecodeOnWorker(void*) {
+  AtlasState& a = A();
+  std::string error;
+  for (const auto& [page, path] : a.decode_work) a.decoded[page] = DecodePage(path, a.decode_format, error);
+  return 0;
+}
+
 // The page decoded ahead for this set, handed over; nullptr when there is none.
 SDL_Surface* TakeDecoded(int page, bool half) {
   AtlasState& a = A();
@@ -349,20 +355,11 @@ void Atlas::DecodeAhead() {
       work.emplace_back(i, Files::Join(a.folder, (half ? a.half_pages : a.pages)[i]));
   }
   if (work.empty()) return;
-  const Uint32 format = NativeFormat(a.texture_owner);
-  // A page that fails here is loaded again at its first draw, which logs why.
-  auto decode = [format, work = std::move(work)] {
-    std::string error;
-    for (const auto& [page, path] : work) A().decoded[page] = DecodePage(path, format, error);
-  };
-#ifdef __EMSCRIPTEN__
-  decode();
-#else
-  a.decoder = std::thread([decode = std::move(decode)] {
-    decode();
-    SDL_TLSCleanup();  // SDL keeps per-thread state (its error text) only its own threads free
-  });
-#endif
+  a.decode_work = std::move(work);
+  a.decode_format = NativeFormat(a.texture_owner);
+  // SDL's own thread: it frees SDL's per-thread state (the error text of a failed page) when it ends.
+  a.decoder = SDL_CreateThread(DecodeOnWorker, "hexfit-pages", nullptr);
+  if (!a.decoder) DecodeOnWorker(nullptr);  // no threads here
 }
 
 int Atlas::TextureCount() {
