@@ -80,6 +80,8 @@ int StoredCount(const char* key) {
 
 void DataManager::LoadData() {
   using engine::Prefs;
+  // A first launch stores each default it reads; one write for all of them.
+  Prefs::HoldWrites batch;
   SetStarCount(StoredCount(KEY_GET_STAR_COUNT));
   SetHintCount(StoredCount(KEY_GET_HINT_COUNT));
   SetLanguage(

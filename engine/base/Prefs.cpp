@@ -17,6 +17,7 @@ struct Store {
   std::string path;
   nlohmann::json values = nlohmann::json::object();
   bool dirty = false;
+  int held = 0;  // live HoldWrites
 };
 
 Store& S() {
@@ -26,8 +27,8 @@ Store& S() {
 
 void Persist() {
   Store& s = S();
-  if (s.path.empty()) {
-    s.dirty = true;  // no file yet: kept in memory
+  if (s.path.empty() || s.held > 0) {
+    s.dirty = true;  // no file yet, or writes held: kept in memory
     return;
   }
   std::string error;
@@ -128,6 +129,14 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
   if (S().dirty) Persist();
+}
+
+Prefs::HoldWrites::HoldWrites() {
+  ++S().held;
+}
+
+Prefs::HoldWrites::~HoldWrites() {
+  if (--S().held == 0 && S().dirty) Persist();
 }
 
 }  // namespace engine

@@ -22,6 +22,16 @@ class Prefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static void Save();  // flush: writes when anything is pending
+
+  // While one is alive, changes stay in memory; when the last one ends they are written in one replace
+  // (the settings read at start-up, which would otherwise each rewrite the file).
+  class HoldWrites {
+   public:
+    HoldWrites();
+    ~HoldWrites();
+    HoldWrites(const HoldWrites&) = delete;
+    HoldWrites& operator=(const HoldWrites&) = delete;
+  };
 };
 
 }  // namespace engine

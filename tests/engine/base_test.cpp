@@ -205,6 +205,28 @@ TEST(Prefs, ValuesSurviveReopeningAndBadFilesFallBackToDefaults) {
   EXPECT_EQ(engine::Prefs::GetInt("KEY_GET_HINT_COUNT"), 1);
 }
 
+TEST(Prefs, HeldWritesReachTheFileTogetherWhenTheLastHoldEnds) {
+  const std::string path = TempDir() + "/held.json";
+  engine::Prefs::Open(path);
+  engine::Prefs::SetInt("KEY_GET_BGM_ON", 1);
+  const std::string before = *engine::Files::ReadText(path);
+  {
+    engine::Prefs::HoldWrites outer;
+    {
+      engine::Prefs::HoldWrites inner;
+      engine::Prefs::SetInt("KEY_GET_STAR_COUNT", 5);
+    }
+    engine::Prefs::SetString("name", "x");
+    engine::Prefs::Save();
+    EXPECT_EQ(*engine::Files::ReadText(path), before) << "nothing is written while a hold lives";
+    EXPECT_EQ(engine::Prefs::GetInt("KEY_GET_STAR_COUNT"), 5) << "but the values read back at once";
+  }
+  engine::Prefs::Open(path);  // as the next launch does
+  EXPECT_EQ(engine::Prefs::GetInt("KEY_GET_STAR_COUNT"), 5);
+  EXPECT_EQ(engine::Prefs::GetString("name"), "x");
+  EXPECT_EQ(engine::Prefs::GetInt("KEY_GET_BGM_ON"), 1);
+}
+
 TEST(LocalTime, IsoRoundTripAndCalendarArithmetic) {
   const auto t = engine::ParseIso("2026-12-31T23:59:30");
   ASSERT_TRUE(t);
