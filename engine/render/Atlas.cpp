@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -35,6 +36,7 @@ struct AtlasState {
   bool decoded_half = false;
   // The decoder thread fills `decoded` from `decode_work`; nothing else touches either until it is joined.
   SDL_Thread* decoder = nullptr;
+  std::atomic<bool> decoder_done{false};  // set by the decoder as its last step
   std::vector<std::pair<size_t, std::string>> decode_work;
   Uint32 decode_format = 0;
   bool textures_half = false;  // which set the textures hold
@@ -254,6 +256,7 @@ int DecodeOnWorker(void*) {
   AtlasState& a = A();
   std::string error;
   for (const auto& [page, path] : a.decode_work) a.decoded[page] = DecodePage(path, a.decode_format, error);
+  a.decoder_done.store(true, std::memory_order_release);
   return 0;
 }
 
@@ -357,9 +360,22 @@ void Atlas::DecodeAhead() {
   if (work.empty()) return;
   a.decode_work = std::move(work);
   a.decode_format = NativeFormat(a.texture_owner);
+  a.decoder_done.store(false, std::memory_order_relaxed);
   // SDL's own thread: it frees SDL's per-thread state (the error text of a failed page) when it ends.
   a.decoder = SDL_CreateThread(DecodeOnWorker, "hexfit-pages", nullptr);
   if (!a.decoder) DecodeOnWorker(nullptr);  // no threads here
+}
+
+void Atlas::UploadDecoded() {
+  AtlasState& a = A();
+  if (a.decoder && !a.decoder_done.load(std::memory_order_acquire)) return;
+  JoinDecoder();
+  if (!a.texture_owner || a.decoded_half != DrawsHalfPages()) return;
+  for (size_t i = 0; i < a.decoded.size(); ++i)
+    if (a.decoded[i]) {
+      PageTexture(a.texture_owner, int(i));
+      return;
+    }
 }
 
 int Atlas::TextureCount() {

@@ -75,6 +75,9 @@ class Atlas {
   // for a wait before the next scene (the loading scene's): its first frame takes what it draws, the rest
   // is freed. A page needed before the worker is done waits for it.
   static void DecodeAhead();
+  // Makes the texture of one page decoded ahead, once the worker is done (it never waits for it): called
+  // on each frame of the wait, so the next scene's first frame has nothing left to upload.
+  static void UploadDecoded();
   static int DecodedPageCount();
 };
 

@@ -339,6 +339,33 @@ void WritePage(const std::string& path, uint8_t r, uint8_t g, uint8_t b) {
 
 // A scene change lets go of the textures of pages the new scene's first frame does not draw and keeps the
 // others; pages decoded ahead draw what their files held, and only on the set they were decoded for.
+// A wait's frames turn the pages decoded ahead into textures one at a time, so the next scene's first frame
+// uploads nothing; what they show is what was decoded.
+TEST_F(RenderTest, PagesDecodedAheadBecomeTexturesDuringTheWait) {
+  WritePage(dir + "/atlas/atlas_0.png", 255, 0, 0);
+  WritePage(dir + "/atlas/atlas_1.png", 0, 0, 255);
+  ASSERT_TRUE(engine::Files::WriteTextAtomic(dir + "/atlas/atlas.json",
+                                             R"({"scale": 2, "pages": ["atlas_0.png", "atlas_1.png"],
+      "sprites": {"red": {"page": 0, "x": 0, "y": 0, "w": 2, "h": 2},
+                  "blue": {"page": 1, "x": 0, "y": 0, "w": 2, "h": 2}}})"));
+  ASSERT_TRUE(engine::Atlas::Load());
+  Open(1440, 2560);
+  Picture(canvas, "red", {-100, 0}, {100, 100});
+  Draw();
+  ASSERT_EQ(engine::Atlas::TextureCount(), 1);
+  engine::Atlas::DecodeAhead();
+  ASSERT_EQ(engine::Atlas::DecodedPageCount(), 1);  // waits for the worker
+  WritePage(dir + "/atlas/atlas_1.png", 0, 255, 0);
+  engine::Atlas::UploadDecoded();
+  EXPECT_EQ(engine::Atlas::TextureCount(), 2);
+  EXPECT_EQ(engine::Atlas::DecodedPageCount(), 0);
+  engine::Atlas::UploadDecoded();  // nothing left: nothing happens
+  EXPECT_EQ(engine::Atlas::TextureCount(), 2);
+  Picture(canvas, "blue", {100, 0}, {100, 100});
+  Draw();
+  EXPECT_EQ(At({100, 0}), 0x0000FFu);
+}
+
 TEST_F(RenderTest, SceneChangesKeepSharedPagesAndPagesDecodedAheadDrawTheirPixels) {
   WritePage(dir + "/atlas/atlas_1.png", 0, 0, 255);
   WritePage(dir + "/atlas/atlas_1_half.png", 255, 255, 0);
