@@ -2,6 +2,7 @@
 
 #include "core/TableManager.h"
 #include "data/DataManager.h"
+#include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Time.h"
@@ -38,10 +39,16 @@ double Intro::WaitedSeconds() const {
 // scene's pages are decoded beside the wait, so its first frame only uploads them.
 void Intro::Start() {
   engine::Atlas::DecodeAhead();
+  // The frame that ends the wait runs when the wait is over, not at the next frame-rate tick after it.
+  engine::App::WakeAt(m_start_time + kWaitSeconds);
 }
 
 void Intro::Update(float) {
-  if (m_loaded || WaitedSeconds() + 1e-9 < kWaitSeconds) return;
+  if (m_loaded) return;
+  if (WaitedSeconds() + 1e-9 < kWaitSeconds) {
+    engine::Atlas::UploadDecoded();
+    return;
+  }
   FinishLoading();
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -62,6 +63,7 @@ struct AppState {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* frame = nullptr;  // the offscreen target of a headless run
   bool vsync = false;
+  double wake_at = -1;  // engine clock seconds; < 0: none (App::WakeAt)
   int target_fps = 60;
   float pointer_scale_x = 1, pointer_scale_y = 1;  // window points -> output pixels (high-DPI)
   bool quit = false;
@@ -387,8 +389,17 @@ bool RunFrame() {
   if (!a.options.headless && !(a.vsync && drawn)) {
     // Nothing presented paces the loop: sleep until the next frame is due, or an event comes.
     const double spent = Seconds(SDL_GetPerformanceCounter() - start);
-    const double frame = 1.0 / a.target_fps;
-    if (spent < frame) SDL_WaitEventTimeout(nullptr, int((frame - spent) * 1000.0));
+    double sleep = 1.0 / a.target_fps - spent;
+    if (a.wake_at >= 0) {
+      // The clock read at this frame's start, plus what the frame took, is now.
+      const double until = a.wake_at - (Time::SecondsSinceStart() + spent);
+      if (until < sleep) {
+        sleep = until;
+        a.wake_at = -1;
+      }
+    }
+    // Whole milliseconds, rounded up, so the frame that wakes has the clock at or past a wake moment.
+    if (sleep > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(sleep * 1000.0)));
   }
   ++a.frames_run;
 
@@ -632,6 +643,10 @@ void App::SetTargetFrameRate(int fps) {
   // Presenting paces the loop at the display's rate, which only serves a 60 Hz target.
   if (A().target_fps != 60) A().vsync = false;
 }
+void App::WakeAt(double seconds_since_start) {
+  A().wake_at = seconds_since_start;
+}
+
 int App::TargetFrameRate() {
   return A().target_fps;
 }

@@ -54,6 +54,10 @@ class App {
   // Frames per second the loop aims at (60 unless changed; headless runs follow --fixed-dt instead).
   static void SetTargetFrameRate(int fps);
   static int TargetFrameRate();
+  // A frame runs as soon as the engine clock reaches `seconds_since_start` (a timed wait that should end on
+  // time, not up to a frame later): the loop's frame-rate sleep ends then. One moment at a time; a later
+  // call replaces it.
+  static void WakeAt(double seconds_since_start);
   // Sends the app to the background (true) or brings it back (false), as the platform does.
   static void SetPaused(bool paused);
 };
