@@ -13,6 +13,8 @@ packages=(
   fonts-noto-core fonts-noto-cjk fonts-lohit-deva
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang-format libxml2-utils
+  # the window test: a private X server and Mesa's software GL (EGL and GLX)
+  xvfb libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   # the fuzz preset: Debian's clang and its runtime libraries (libFuzzer, the sanitizers)
   clang libclang-rt-dev
   # asset baking (art and sound)

@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string_view>
 
 #include "engine/app/FrameCounter.h"
+#include "engine/app/FramePacer.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/Screenshot.h"
 #include "engine/app/StepFrame.h"
@@ -63,6 +65,8 @@ struct AppState {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* frame = nullptr;  // the offscreen target of a headless run
   bool vsync = false;
+  const char* gl_context = "";  // how an X11 window got its GL context: " through EGL" or " through GLX"
+  FramePacer pacer;
   double wake_at = -1;  // engine clock seconds; < 0: none (App::WakeAt)
   int target_fps = 60;
   float pointer_scale_x = 1, pointer_scale_y = 1;  // window points -> output pixels (high-DPI)
@@ -214,6 +218,25 @@ std::string ChooseDataDir(const std::string& from_script) {
   return dir;
 }
 
+// On X11 the GL context comes from EGL, as on the phone and under Wayland: Mesa makes it about 12 ms
+// faster than a GLX one, all of it before the first frame. A system whose EGL cannot give one gets GLX. A
+// value the player set in SDL_VIDEO_X11_FORCE_EGL wins over both.
+SDL_Renderer* CreateAcceleratedRenderer(SDL_Window* window) {
+  constexpr Uint32 kFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, kFlags);
+  const bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+  if (!renderer && x11 && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) &&
+      !SDL_getenv(SDL_HINT_VIDEO_X11_FORCE_EGL)) {
+    Log::Warning(std::string("App: no renderer through EGL (") + SDL_GetError() + "); trying GLX");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
+    renderer = SDL_CreateRenderer(window, -1, kFlags);
+  }
+  if (renderer && x11)
+    A().gl_context =
+        SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) ? " through EGL" : " through GLX";
+  return renderer;
+}
+
 bool CreateOutput() {
   AppState& a = A();
   const AppOptions& o = a.options;
@@ -231,7 +254,7 @@ bool CreateOutput() {
       std::fprintf(stderr, "hexfit: cannot open a window: %s\n", SDL_GetError());
       return false;
     }
-    a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    a.renderer = CreateAcceleratedRenderer(a.window);
     // Presenting paces the loop only on a 60 Hz display; faster ones get the frame-rate wait as well.
     SDL_DisplayMode mode;
     const bool sixty =
@@ -335,6 +358,7 @@ bool RunFrame() {
     beyond = raw - dt;
   }
   a.last_counter = start;
+  a.pacer.FrameStarted(Seconds(start), 1.0 / a.target_fps);
 
   const bool stepped = StepFrame(
       dt,
@@ -388,8 +412,9 @@ bool RunFrame() {
   }
   if (!a.options.headless && !(a.vsync && drawn)) {
     // Nothing presented paces the loop: sleep until the next frame is due, or an event comes.
-    const double spent = Seconds(SDL_GetPerformanceCounter() - start);
-    double sleep = 1.0 / a.target_fps - spent;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double spent = Seconds(now - start);
+    double sleep = a.pacer.WaitFrom(Seconds(now));
     if (a.wake_at >= 0) {
       // The clock read at this frame's start, plus what the frame took, is now.
       const double until = a.wake_at - (Time::SecondsSinceStart() + spent);
@@ -495,6 +520,13 @@ int App::Main(int argc, char** argv, Config config) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
+#if defined(__linux__) && !defined(__ANDROID__)
+  // The game reads no typed text, so X11's input method needs no compose table: parsing the locale's one
+  // took 10 ms of the start. A table the player named is still read.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
+  // Read as the video system starts, so set before it (CreateAcceleratedRenderer).
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -535,8 +567,8 @@ int App::Main(int argc, char** argv, Config config) {
     Shutdown();
     return 1;
   }
-  Log::Debug(fmt::format("App: renderer {} ready {:.0f} ms after start", RendererName(),
-                         MillisecondsSinceProcessStart()));
+  Log::Infof("App: renderer {}{} ready {:.0f} ms after start", RendererName(), a.gl_context,
+             MillisecondsSinceProcessStart());
   // The sound device opens beside the first frames; the first sound waits for it.
   Audio::OpenInBackground(o.headless);
   Log::Debug(fmt::format("App: audio opening in the background {:.0f} ms after start",
