@@ -67,7 +67,8 @@ struct AppState {
   bool vsync = false;
   const char* gl_context = "";  // how an X11 window got its GL context: " through EGL" or " through GLX"
   FramePacer pacer;
-  double wake_at = -1;  // engine clock seconds; < 0: none (App::WakeAt)
+  double arrived_pages_until = -1;  // engine clock seconds; < 0: none (Atlas::ReleaseUndrawnArrivedPages)
+  double wake_at = -1;              // engine clock seconds; < 0: none (App::WakeAt)
   int target_fps = 60;
   float pointer_scale_x = 1, pointer_scale_y = 1;  // window points -> output pixels (high-DPI)
   bool quit = false;
@@ -322,11 +323,16 @@ bool DrawFrame(bool must_draw) {
     a.scene_drawn = SceneManager::ActiveName();
     a.scene_presented = false;
     Atlas::KeepUsedTextures();
+    a.arrived_pages_until = Time::SecondsSinceStart() + 1.0;
     a.shown_valid = false;
   }
   a.frame_calls.Clear();
   Renderer::DrawScenes(a.renderer, a.frame_calls);
   if (new_scene) Atlas::ReleaseUnusedTextures();
+  if (a.arrived_pages_until >= 0 && Time::SecondsSinceStart() >= a.arrived_pages_until) {
+    Atlas::ReleaseUndrawnArrivedPages();
+    a.arrived_pages_until = -1;
+  }
   a.counter->Draw(a.renderer, a.frame_calls);
   const bool content_changed = Renderer::TakeContentChanged();
   if (!must_draw && !content_changed && a.shown_valid && a.frame_calls.SameAs(a.shown_calls)) return false;

@@ -30,6 +30,10 @@ struct AtlasState {
   std::vector<std::string> half_pages;  // empty, or one per page
   std::vector<SDL_Texture*> textures;
   std::vector<bool> used;  // drawn since KeepUsedTextures
+  // Pages decoded ahead for the next scene, and those that were when this scene came: the latter stay
+  // through the scene's first second (ReleaseUndrawnArrivedPages) whether or not its first frame draws them.
+  std::vector<bool> ahead;
+  std::vector<bool> arrived;
   std::vector<bool> failed_pages;
   // Pages decoded ahead (owned, nullptr where none), for the set named by decoded_half.
   std::vector<SDL_Surface*> decoded;
@@ -69,6 +73,29 @@ void DropDecoded() {
   for (SDL_Surface* s : A().decoded)
     if (s) SDL_FreeSurface(s);
   A().decoded.clear();
+}
+
+bool Flagged(const std::vector<bool>& flags, size_t page) {
+  return page < flags.size() && flags[page];
+}
+
+// Frees the textures and decoded pages that `may_go` lets go; a page drawn since the scene came stays.
+template <typename MayGo>
+void ReleaseUndrawn(MayGo may_go) {
+  AtlasState& a = A();
+  JoinDecoder();
+  for (size_t i = 0; i < a.textures.size(); ++i) {
+    if (a.textures[i] && !Flagged(a.used, i) && may_go(i)) {
+      SDL_DestroyTexture(a.textures[i]);
+      a.textures[i] = nullptr;
+    }
+  }
+  for (size_t i = 0; i < a.decoded.size(); ++i) {
+    if (a.decoded[i] && may_go(i)) {
+      SDL_FreeSurface(a.decoded[i]);
+      a.decoded[i] = nullptr;
+    }
+  }
 }
 
 }  // namespace
@@ -172,6 +199,8 @@ void Atlas::Clear() {
   a.half_missing = false;
   a.palette = false;
   a.failed_pages.clear();
+  a.ahead.clear();
+  a.arrived.clear();
   a.sprites.clear();
   a.reported_missing.clear();
   a.loaded = false;
@@ -321,18 +350,21 @@ void Atlas::ReleaseTextures() {
 }
 
 void Atlas::KeepUsedTextures() {
-  A().used.assign(A().used.size(), false);
+  AtlasState& a = A();
+  a.used.assign(a.used.size(), false);
+  a.arrived = std::move(a.ahead);
+  a.ahead.clear();
 }
 
 void Atlas::ReleaseUnusedTextures() {
+  const AtlasState& a = A();
+  ReleaseUndrawn([&a](size_t page) { return !Flagged(a.arrived, page) && !Flagged(a.ahead, page); });
+}
+
+void Atlas::ReleaseUndrawnArrivedPages() {
   AtlasState& a = A();
-  for (size_t i = 0; i < a.textures.size(); ++i) {
-    if (a.textures[i] && !(i < a.used.size() && a.used[i])) {
-      SDL_DestroyTexture(a.textures[i]);
-      a.textures[i] = nullptr;
-    }
-  }
-  DropDecoded();  // what this frame did not take would only hold memory
+  ReleaseUndrawn([&a](size_t page) { return Flagged(a.arrived, page); });
+  a.arrived.clear();
 }
 
 int Atlas::DecodedPageCount() {
@@ -358,6 +390,8 @@ void Atlas::DecodeAhead() {
       work.emplace_back(i, Files::Join(a.folder, (half ? a.half_pages : a.pages)[i]));
   }
   if (work.empty()) return;
+  a.ahead.resize(a.pages.size(), false);
+  for (const auto& [page, path] : work) a.ahead[page] = true;
   a.decode_work = std::move(work);
   a.decode_format = NativeFormat(a.texture_owner);
   a.decoder_done.store(false, std::memory_order_relaxed);

@@ -65,10 +65,13 @@ class Atlas {
   // Frees every page texture; pages still drawn come back on their next use.
   static void ReleaseTextures();
   // A scene change: KeepUsedTextures, the new scene's first frame, then ReleaseUnusedTextures frees the
-  // textures of the pages that frame did not draw, so a page both scenes draw is not decoded again, and
-  // the pages decoded ahead that it did not take.
+  // textures of the pages that frame did not draw, so a page both scenes draw is not decoded again. Pages
+  // decoded ahead for the new scene stay until ReleaseUndrawnArrivedPages, which the app calls when the
+  // scene has been on screen a second: its next frames often draw the rest (a title's popup), and they
+  // would decode them again in one long frame. Then the ones it still has not drawn go.
   static void KeepUsedTextures();
   static void ReleaseUnusedTextures();
+  static void ReleaseUndrawnArrivedPages();
   static int TextureCount();
   // Decodes the pages of the set drawn now that have no texture yet, on a worker thread (at once where
   // there are no threads), for the renderer that drew last; their first draw then only uploads them. Meant

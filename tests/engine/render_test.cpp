@@ -255,7 +255,9 @@ namespace {
 void WriteHalfPage(const std::string& dir, bool with_file) {
   SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 0, 0, 255, 255));
-  if (with_file) ASSERT_EQ(IMG_SavePNG(page, (dir + "/atlas/atlas_0_half.png").c_str()), 0);
+  if (with_file) {
+    ASSERT_EQ(IMG_SavePNG(page, (dir + "/atlas/atlas_0_half.png").c_str()), 0);
+  }
   SDL_FreeSurface(page);
   ASSERT_TRUE(
       engine::Files::WriteTextAtomic(dir + "/atlas/atlas.json", R"({"scale": 2, "pages": ["atlas_0.png"],
@@ -366,6 +368,47 @@ TEST_F(RenderTest, PagesDecodedAheadBecomeTexturesDuringTheWait) {
   EXPECT_EQ(At({100, 0}), 0x0000FFu);
 }
 
+// The next scene's first frame draws one page decoded ahead and its second frame the other: that one is
+// still the texture made during the wait (its file changed since, and the pixels are the ones decoded),
+// so the second frame decodes nothing.
+TEST_F(RenderTest, PagesDecodedAheadStayForTheNextScenesFirstSecond) {
+  WritePage(dir + "/atlas/atlas_0.png", 255, 0, 0);
+  WritePage(dir + "/atlas/atlas_1.png", 0, 0, 255);
+  WritePage(dir + "/atlas/atlas_2.png", 0, 255, 0);
+  ASSERT_TRUE(
+      engine::Files::WriteTextAtomic(dir + "/atlas/atlas.json",
+                                     R"({"scale": 2, "pages": ["atlas_0.png", "atlas_1.png", "atlas_2.png"],
+      "sprites": {"red": {"page": 0, "x": 0, "y": 0, "w": 2, "h": 2},
+                  "blue": {"page": 1, "x": 0, "y": 0, "w": 2, "h": 2},
+                  "green": {"page": 2, "x": 0, "y": 0, "w": 2, "h": 2}}})"));
+  ASSERT_TRUE(engine::Atlas::Load());
+  Open(1440, 2560);
+  engine::Image* red = Picture(canvas, "red", {-100, 0}, {100, 100});
+  Draw();
+  engine::Atlas::DecodeAhead();
+  ASSERT_EQ(engine::Atlas::DecodedPageCount(), 2);  // waits for the worker
+  engine::Atlas::UploadDecoded();
+  engine::Atlas::UploadDecoded();
+  ASSERT_EQ(engine::Atlas::TextureCount(), 3);
+  SDL_Texture* uploaded = engine::Atlas::PageTexture(renderer, 2);
+  WritePage(dir + "/atlas/atlas_2.png", 255, 255, 255);
+
+  red->node()->SetActive(false);
+  engine::Image* blue = Picture(canvas, "blue", {100, 0}, {100, 100});
+  engine::Atlas::KeepUsedTextures();
+  Draw();
+  engine::Atlas::ReleaseUnusedTextures();
+  EXPECT_EQ(engine::Atlas::TextureCount(), 2);  // the old scene's page went, both decoded ahead stayed
+  blue->node()->SetActive(false);
+  Picture(canvas, "green", {0, 300}, {100, 100});
+  Draw();
+  EXPECT_EQ(engine::Atlas::PageTexture(renderer, 2), uploaded);
+  EXPECT_EQ(At({0, 300}), 0x00FF00u);
+  // A second on, what the scene has drawn since it came stays.
+  engine::Atlas::ReleaseUndrawnArrivedPages();
+  EXPECT_EQ(engine::Atlas::TextureCount(), 2);
+}
+
 TEST_F(RenderTest, SceneChangesKeepSharedPagesAndPagesDecodedAheadDrawTheirPixels) {
   WritePage(dir + "/atlas/atlas_1.png", 0, 0, 255);
   WritePage(dir + "/atlas/atlas_1_half.png", 255, 255, 0);
@@ -410,16 +453,24 @@ TEST_F(RenderTest, SceneChangesKeepSharedPagesAndPagesDecodedAheadDrawTheirPixel
   gone->node()->SetActive(false);  // its half page is missing too, which would turn to the full pages
   EXPECT_EQ(engine::Atlas::DecodedPageCount(), 0);
 
-  // A page decoded ahead that the next scene's first frame does not draw is freed with it.
+  // A page decoded ahead that the next scene does not draw in its first second is freed then; one the
+  // scene that decoded it does not draw stays for the next.
   engine::Atlas::KeepUsedTextures();
   blue->node()->SetActive(false);
   Draw();
   engine::Atlas::ReleaseUnusedTextures();
+  EXPECT_EQ(engine::Atlas::TextureCount(), 2);  // page 1 was decoded ahead for this scene
+  engine::Atlas::ReleaseUndrawnArrivedPages();
+  EXPECT_EQ(engine::Atlas::TextureCount(), 1);
   engine::Atlas::DecodeAhead();
+  EXPECT_EQ(engine::Atlas::DecodedPageCount(), 1);
+  engine::Atlas::ReleaseUndrawnArrivedPages();
   EXPECT_EQ(engine::Atlas::DecodedPageCount(), 1);
   engine::Atlas::KeepUsedTextures();
   Draw();
   engine::Atlas::ReleaseUnusedTextures();
+  EXPECT_EQ(engine::Atlas::DecodedPageCount(), 1);
+  engine::Atlas::ReleaseUndrawnArrivedPages();
   EXPECT_EQ(engine::Atlas::DecodedPageCount(), 0);
 
   // Decoded for the full set, not drawn on the half set: a smaller window draws the half page.
