@@ -53,7 +53,6 @@ void PopupHintVideo::OnCompleteOpenAnimation() {
 void PopupHintVideo::Close() {
   PopupBase::Close();
   RemoveButtonEvent();
-  DataManager& hub = DataManager::Instance();
   m_data_links.clear();
 }
 

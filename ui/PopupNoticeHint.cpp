@@ -105,7 +105,6 @@ void PopupNoticeHint::OnCompleteOpenAnimation() {
 void PopupNoticeHint::Close() {
   PopupBase::Close();
   RemoveButtonEvent();
-  DataManager& hub = DataManager::Instance();
   m_data_links.clear();
 }
 

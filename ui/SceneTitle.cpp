@@ -96,7 +96,6 @@ void SceneTitle::OnEnable() {
 }
 
 void SceneTitle::OnDisable() {
-  DataManager& hub = Hub();
   engine::CancelCallsLater(this);
   m_data_links.clear();
   RemoveButtonEvent();

@@ -106,7 +106,9 @@ TEST(DrawList, LeftOutAndUnblendedCallsDrawTheSamePixels) {
     DrawCall top = Box(100, 100, 80, 80, false, 90);
     top.b = 0;
     list.Add(top);
-    if (pass == 1) EXPECT_EQ(list.HideCovered(), 1u);
+    if (pass == 1) {
+      EXPECT_EQ(list.HideCovered(), 1u);
+    }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     list.Submit(renderer);
@@ -159,8 +161,9 @@ TEST(DrawList, AScaledCopyCutAtTheFrameEdgeShowsTheSamePixels) {
         SDL_GetRGBA(static_cast<Uint32*>(frame->pixels)[py * frame->pitch / 4 + px], frame->format, &r, &g,
                     &b, &a);
         if (u < 0 || v < 0 || u >= kSource || v >= kSource) {
-          if (u < -0.1f || v < -0.1f || u > kSource + 0.1f || v > kSource + 0.1f)
+          if (u < -0.1f || v < -0.1f || u > kSource + 0.1f || v > kSource + 0.1f) {
             EXPECT_EQ(b, 0) << px << "," << py;
+          }
           continue;
         }
         // Pixels next to a source pixel's edge may round either way.
@@ -172,7 +175,9 @@ TEST(DrawList, AScaledCopyCutAtTheFrameEdgeShowsTheSamePixels) {
         ASSERT_EQ(g, sy * 30) << "at " << px << "," << py;
         ++checked;
       }
-    if (c.x < kFrame) EXPECT_GT(checked, 100);
+    if (c.x < kFrame) {
+      EXPECT_GT(checked, 100);
+    }
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(frame);

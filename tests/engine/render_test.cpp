@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "engine/app/Screenshot.h"
@@ -337,20 +338,34 @@ void WritePage(const std::string& path, uint8_t r, uint8_t g, uint8_t b) {
   SDL_FreeSurface(page);
 }
 
+struct ColourPage {
+  const char* sprite;
+  uint8_t r, g, b;
+};
+
+// An atlas of one-colour pages atlas_<i>.png, each holding one sprite of its own, loaded.
+void LoadColourAtlas(const std::string& dir, std::initializer_list<ColourPage> pages) {
+  std::string names, sprites;
+  int i = 0;
+  for (const ColourPage& p : pages) {
+    WritePage(dir + "/atlas/atlas_" + std::to_string(i) + ".png", p.r, p.g, p.b);
+    names += (i ? ", " : "") + ("\"atlas_" + std::to_string(i) + ".png\"");
+    sprites += (i ? ", " : "") + ("\"" + std::string(p.sprite) + "\": {\"page\": " + std::to_string(i) +
+                                  ", \"x\": 0, \"y\": 0, \"w\": 2, \"h\": 2}");
+    ++i;
+  }
+  ASSERT_TRUE(engine::Files::WriteTextAtomic(
+      dir + "/atlas/atlas.json",
+      "{\"scale\": 2, \"pages\": [" + names + "], \"sprites\": {" + sprites + "}}"));
+  ASSERT_TRUE(engine::Atlas::Load());
+}
+
 }  // namespace
 
-// A scene change lets go of the textures of pages the new scene's first frame does not draw and keeps the
-// others; pages decoded ahead draw what their files held, and only on the set they were decoded for.
 // A wait's frames turn the pages decoded ahead into textures one at a time, so the next scene's first frame
 // uploads nothing; what they show is what was decoded.
 TEST_F(RenderTest, PagesDecodedAheadBecomeTexturesDuringTheWait) {
-  WritePage(dir + "/atlas/atlas_0.png", 255, 0, 0);
-  WritePage(dir + "/atlas/atlas_1.png", 0, 0, 255);
-  ASSERT_TRUE(engine::Files::WriteTextAtomic(dir + "/atlas/atlas.json",
-                                             R"({"scale": 2, "pages": ["atlas_0.png", "atlas_1.png"],
-      "sprites": {"red": {"page": 0, "x": 0, "y": 0, "w": 2, "h": 2},
-                  "blue": {"page": 1, "x": 0, "y": 0, "w": 2, "h": 2}}})"));
-  ASSERT_TRUE(engine::Atlas::Load());
+  LoadColourAtlas(dir, {{"red", 255, 0, 0}, {"blue", 0, 0, 255}});
   Open(1440, 2560);
   Picture(canvas, "red", {-100, 0}, {100, 100});
   Draw();
@@ -372,16 +387,7 @@ TEST_F(RenderTest, PagesDecodedAheadBecomeTexturesDuringTheWait) {
 // still the texture made during the wait (its file changed since, and the pixels are the ones decoded),
 // so the second frame decodes nothing.
 TEST_F(RenderTest, PagesDecodedAheadStayForTheNextScenesFirstSecond) {
-  WritePage(dir + "/atlas/atlas_0.png", 255, 0, 0);
-  WritePage(dir + "/atlas/atlas_1.png", 0, 0, 255);
-  WritePage(dir + "/atlas/atlas_2.png", 0, 255, 0);
-  ASSERT_TRUE(
-      engine::Files::WriteTextAtomic(dir + "/atlas/atlas.json",
-                                     R"({"scale": 2, "pages": ["atlas_0.png", "atlas_1.png", "atlas_2.png"],
-      "sprites": {"red": {"page": 0, "x": 0, "y": 0, "w": 2, "h": 2},
-                  "blue": {"page": 1, "x": 0, "y": 0, "w": 2, "h": 2},
-                  "green": {"page": 2, "x": 0, "y": 0, "w": 2, "h": 2}}})"));
-  ASSERT_TRUE(engine::Atlas::Load());
+  LoadColourAtlas(dir, {{"red", 255, 0, 0}, {"blue", 0, 0, 255}, {"green", 0, 255, 0}});
   Open(1440, 2560);
   engine::Image* red = Picture(canvas, "red", {-100, 0}, {100, 100});
   Draw();
@@ -409,6 +415,8 @@ TEST_F(RenderTest, PagesDecodedAheadStayForTheNextScenesFirstSecond) {
   EXPECT_EQ(engine::Atlas::TextureCount(), 2);
 }
 
+// A scene change lets go of the textures of pages the new scene's first frame does not draw and keeps the
+// others; pages decoded ahead draw what their files held, and only on the set they were decoded for.
 TEST_F(RenderTest, SceneChangesKeepSharedPagesAndPagesDecodedAheadDrawTheirPixels) {
   WritePage(dir + "/atlas/atlas_1.png", 0, 0, 255);
   WritePage(dir + "/atlas/atlas_1_half.png", 255, 255, 0);

@@ -125,17 +125,17 @@ TEST_F(SceneTest, TreeMistakesAreLoggedByNameAndChangeNothing) {
     void (*mistake)(engine::Node* box, engine::Node* lid, engine::Node* other, engine::Node* loose);
     const char* logged;
   } cases[] = {
-      {"no parent", [](auto* box, auto*, auto*, auto*) { box->SetParent(nullptr); },
+      {"no parent", [](auto* box_node, auto*, auto*, auto*) { box_node->SetParent(nullptr); },
        "Node: 'Box' cannot be put under no parent"},
-      {"itself", [](auto* box, auto*, auto*, auto*) { box->SetParent(box); },
+      {"itself", [](auto* box_node, auto*, auto*, auto*) { box_node->SetParent(box_node); },
        "Node: 'Box' cannot be put under 'Box', which is inside it"},
-      {"its own child", [](auto* box, auto* lid, auto*, auto*) { box->SetParent(lid); },
+      {"its own child", [](auto* box_node, auto* lid_node, auto*, auto*) { box_node->SetParent(lid_node); },
        "Node: 'Box' cannot be put under 'Box/Lid', which is inside it"},
-      {"a root moved", [](auto*, auto*, auto* other, auto* loose) { loose->SetParent(other); },
+      {"a root moved", [](auto*, auto*, auto* other_node, auto* root) { root->SetParent(other_node); },
        "Node: 'Loose' is a root, owned by its scene or its creator; it cannot be put under 'Other'"},
-      {"a root destroyed", [](auto*, auto*, auto*, auto* loose) { loose->Destroy(); },
+      {"a root destroyed", [](auto*, auto*, auto*, auto* root) { root->Destroy(); },
        "Node: 'Loose' is a root; its scene or its creator frees it"},
-      {"no child", [](auto* box, auto*, auto*, auto*) { box->AddChild(nullptr); },
+      {"no child", [](auto* box_node, auto*, auto*, auto*) { box_node->AddChild(nullptr); },
        "Node: no node given to add under 'Box'"},
   };
   for (const auto& c : cases) {

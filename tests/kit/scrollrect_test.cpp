@@ -183,9 +183,9 @@ TEST_P(ScrollrectJumpTest, AnImmediateJumpLandsBeforeTheCallReturns) {
 INSTANTIATE_TEST_SUITE_P(Padding, ScrollrectJumpTest,
                          ::testing::Values(JumpCase{0, 0, 555},  // the offset of cell 2
                                            JumpCase{20, 30, 525}),
-                         [](const ::testing::TestParamInfo<JumpCase>& info) {
-                           return "Top" + std::to_string(info.param.pad_top) + "Bottom" +
-                                  std::to_string(info.param.pad_bottom);
+                         [](const ::testing::TestParamInfo<JumpCase>& jump) {
+                           return "Top" + std::to_string(jump.param.pad_top) + "Bottom" +
+                                  std::to_string(jump.param.pad_bottom);
                          });  // 555 + the top pad - both pads
 
 TEST_F(ScrollrectTest, AGlideDrawsItsFirstStepAtOnceAndLandsOnTheEnd) {

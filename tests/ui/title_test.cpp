@@ -254,8 +254,11 @@ TEST(NoticeHintDigits, OneTwoOrThreeDigits) {
   for (const Case& c : cases) {
     const PopupNoticeHint::RewardDigits r = PopupNoticeHint::DigitsOf(c.reward);
     EXPECT_EQ(r.shown, c.shown) << c.reward;
-    for (size_t i = 0; i < 3; ++i)
-      if (c.shown[i]) EXPECT_EQ(r.digit[i], c.digit[i]) << c.reward << " digit " << i;
+    for (size_t i = 0; i < 3; ++i) {
+      if (c.shown[i]) {
+        EXPECT_EQ(r.digit[i], c.digit[i]) << c.reward << " digit " << i;
+      }
+    }
   }
 }
 

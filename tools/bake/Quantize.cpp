@@ -9,6 +9,19 @@
 #include <stdexcept>
 
 namespace bake {
+namespace {
+
+// A libimagequant object freed by its own destroy function when its owner goes.
+template <auto destroy>
+struct Free {
+  template <typename T>
+  void operator()(T* object) const {
+    destroy(object);
+  }
+};
+
+}  // namespace
+
 std::vector<uint8_t> PaletteImage::Expand() const {
   std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
   for (size_t i = 0; i < indices.size(); ++i)
@@ -22,11 +35,11 @@ bool Quantize(const std::vector<uint8_t>& rgba, int w, int h, int max_colors, Pa
     error = "image size does not match its pixels";
     return false;
   }
-  std::unique_ptr<liq_attr, decltype(&liq_attr_destroy)> attr(liq_attr_create(), liq_attr_destroy);
+  std::unique_ptr<liq_attr, Free<liq_attr_destroy>> attr(liq_attr_create());
   liq_set_max_colors(attr.get(), std::clamp(max_colors, 2, 256));
   liq_set_speed(attr.get(), 3);
-  std::unique_ptr<liq_image, decltype(&liq_image_destroy)> image(
-      liq_image_create_rgba(attr.get(), rgba.data(), w, h, 0), liq_image_destroy);
+  std::unique_ptr<liq_image, Free<liq_image_destroy>> image(
+      liq_image_create_rgba(attr.get(), rgba.data(), w, h, 0));
   if (!image) {
     error = "libimagequant refused the image";
     return false;
@@ -36,7 +49,7 @@ bool Quantize(const std::vector<uint8_t>& rgba, int w, int h, int max_colors, Pa
     error = "libimagequant could not quantize the image";
     return false;
   }
-  std::unique_ptr<liq_result, decltype(&liq_result_destroy)> result(raw, liq_result_destroy);
+  std::unique_ptr<liq_result, Free<liq_result_destroy>> result(raw);
   liq_set_dithering_level(result.get(), 1.0f);
   out.w = w;
   out.h = h;
