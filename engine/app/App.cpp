@@ -220,8 +220,9 @@ std::string ChooseDataDir(const std::string& from_script) {
 }
 
 // On X11 the GL context comes from EGL, as on the phone and under Wayland: Mesa makes it about 12 ms
-// faster than a GLX one, all of it before the first frame. A system whose EGL cannot give one gets GLX. A
-// value the player set in SDL_VIDEO_X11_FORCE_EGL wins over both.
+// faster than a GLX one, all of it before the first frame (its software driver then presents a drawn frame
+// about 1.3 ms slower). A system whose EGL cannot give one gets GLX. SDL_VIDEO_X11_FORCE_EGL set in the
+// environment wins over both.
 SDL_Renderer* CreateAcceleratedRenderer(SDL_Window* window) {
   constexpr Uint32 kFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, kFlags);
